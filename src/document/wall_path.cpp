@@ -1,5 +1,6 @@
 #include "document/wall_path.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "horizontal/vqhorizon.h"
 #include "horizontal/vqwind.h"
 #include "horizontal/wind_force.h"
+#include "horizontal/wind_input_check.h"
 #include "horizontal/wind_items.h"
 #include "loads/beam_checks.h"
 #include "loads/calc_checks.h"
@@ -67,6 +69,13 @@ std::string OverlapText(const std::vector<int16_t>& kinds) {
     return OverlapCheck(kinds);
 }
 
+// Whether the wind gives a timber storey no force in a direction.
+bool WindForceZero(const VQWind& wind, int16_t top) {
+    for (int16_t k = std::max<int16_t>(gModel.FirstWoodStorey, 1); k <= top; ++k)
+        if (wind.XWindP(k) == 0 || wind.YWindP(k) == 0) return true;
+    return false;
+}
+
 // The checks of a step; empty when they pass.
 std::string StepFindings(VQdezeDado& doc, int16_t step) {
     std::string t;
@@ -97,6 +106,13 @@ std::string StepFindings(VQdezeDado& doc, int16_t step) {
             t = EwallDataCheck();
             if (doc.CalcCondition_V(0) == 1) t += PEwallDataCheck();
             if (Types24()) t += MemberDataCheck(kind::kGird);
+            // The full calculation of the wall-quantity editions works the
+            // wind out too: without its data it stops as the report does,
+            // rather than printing ratios over a wind force of 0.
+            if (!Types24() && EasyMode == 0 && doc.Rei46() && doc.Rei46()->MitukeCalcFlag() == 0 &&
+                (!doc.Wind() || doc.Wind()->WindDataCount() == 0))
+                t += std::string("風圧力算定ﾃﾞｰﾀが設定されていない。") + kCrLf + kWindDataMend +
+                     kCrLf;
             break;
         case wallstep::kDiaphragm:
             t = OverlapText({17, 18, 19, 4, 5});
@@ -246,6 +262,9 @@ bool StepRun(VQdezeDado& doc, int16_t step, const std::string& title) {
                 if (wind && (wind->Gx(top) == 0 || Irregular()) &&
                     WindForceCalc(WindType()).empty())
                     return false;
+                // A storey the wind gives no force (told with its mend) is
+                // no check passed: the step stops before its chapter.
+                if (wind && !Irregular() && WindForceZero(*wind, top)) return false;
             }
             return earthRun();
         case wallstep::kDiaphragm:

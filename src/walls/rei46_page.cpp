@@ -242,12 +242,14 @@ int16_t VQRei46::ReiTable(int16_t startPage, intptr_t window, const std::string&
     if (!notes.empty()) p.OutPutBox(20, three ? 56 : 52, notes);
     ReiEVout(p);
     // A storey short of walls says so on this page too: the findings the
-    // calculation raised.
+    // calculation raised, below the tables (and the EV lines at 250 on), so
+    // that the findings of the chapter printed after them keep room.
     std::string shortfalls;
     for (const std::string& f : shortfalls_) shortfalls += (shortfalls.empty() ? "" : "\r\n") + f;
     if (!shortfalls.empty()) {
+        const bool ev = MemberCount(kind::kEv, 1) > 0;
         p.SetFontColor(kRed);
-        p.OutPutBox(10, std::max(p.CurrentMaxY() + 5.0f, 256.0f), shortfalls);
+        p.OutPutBox(10, std::max(p.CurrentMaxY() + 5.0f, ev ? 256.0f : 0.0f), shortfalls);
         p.SetFontColor(kBlack);
     }
     p.EndPage();

@@ -21,17 +21,14 @@ std::string MoreWalls(int16_t storey, const std::string& direction) {
 
 std::string MoreWallsBoth(int16_t storey) {
     return "  (" + Storey(storey) +
-           " の X方向・Y方向の耐力壁を増やすか、倍率の高い仕様に変えてください。" + kWallButton +
-           ")";
+           " の X方向・Y方向の耐力壁を増やすか、倍率の高い仕様に変えてください。耐 ボタンで入力します)";
 }
 
 std::string Rei46Short(int16_t storey, const std::string& direction, double existing,
                        double required) {
-    return "  (" + Storey(storey) + " の " + direction + "方向の存在壁量 L=" + F3(existing) +
-           " は必要 L=" + F3(required) + " に " + F3(required - existing) +
-           " 足りません。\r\n   " + direction +
-           "方向の耐力壁を 倍率 × 長さ でその分足すか、倍率の高い仕様に変えてください。" +
-           kWallButton + ")";
+    // One line: the sentence above names the storey and what is required.
+    return "  (存在壁量 L=" + F3(existing) + "、あと " + F3(required - existing) + " 足りません。" +
+           Storey(storey) + " に切り替え、耐 ボタンで " + direction + "方向の耐力壁を足してください)";
 }
 
 std::string WallSide(int16_t storey, const std::string& direction, bool wind, float force,
@@ -65,8 +62,8 @@ std::string Unbalanced(int16_t storey, const std::string& direction) {
 
 std::string SecondLine(int16_t storey, const std::string& direction) {
     return "  (" + Storey(storey) + " の " + direction +
-           "方向の耐力壁が 1 つの通りにしかありません。ほかの通りにも " + direction +
-           "方向の耐力壁を入力してください。" + kWallButton + ")";
+           "方向の耐力壁が 1 つの通りだけです。耐 ボタンでほかの通りにも " + direction +
+           "方向の耐力壁を入力してください)";
 }
 
 std::string UpperCover(bool allBalconies) {
@@ -78,8 +75,8 @@ std::string UpperCover(bool allBalconies) {
 }
 
 std::string SideEnd(int16_t storey, const std::string& direction, const std::string& side) {
-    return "  (" + Storey(storey) + " の" + side + "端部分（外周から 1/4 の範囲）に " + direction +
-           "方向の耐力壁を足してください。" + kWallButton + ")";
+    return "  (" + Storey(storey) + " の" + side + "端部分（外周から 1/4 の範囲）に、耐 ボタンで " +
+           direction + "方向の耐力壁を足してください)";
 }
 
 }  // namespace zel::mend

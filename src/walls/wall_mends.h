@@ -102,7 +102,8 @@ std::string MoreWalls(int16_t storey, const std::string& direction);
 // More walls of a storey in both directions.
 std::string MoreWallsBoth(int16_t storey);
 // The walls of a storey and direction short of the Article 46 quantity:
-// what they have beside what is required, and what to add.
+// what they have (beside the required length the finding gives), what to
+// add and where.
 std::string Rei46Short(int16_t storey, const std::string& direction, double existing,
                        double required);
 // The side of the plan that lacks walls of a direction: the rigidity centre

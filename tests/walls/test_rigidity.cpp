@@ -346,7 +346,11 @@ TEST_F(RigidityTest, StoreyWithOneLineFailsByName) {
     jiku().StateForTest().alphY.Reset(2, 1.3f);
     ASSERT_EQ(jiku().Calc(4, 0, 1), 0) << Messages();
     const std::string fatal = ErrCollector()->VQ_FatalError();
-    EXPECT_EQ(fatal, "★1F Y方向 偏心率を算定できません（耐力壁線が2つ以上必要です）\r\n") << fatal;
+    EXPECT_EQ(fatal,
+              "★1F Y方向 偏心率を算定できません（耐力壁線が2つ以上必要です）\r\n"
+              "  (1F の Y方向の耐力壁が 1 つの通りだけです。耐 ボタンでほかの通りにも Y方向の耐力壁を"
+              "入力してください)\r\n")
+        << fatal;
     EXPECT_EQ(jiku().WallLineShort(1), 1);
     EXPECT_TRUE(jiku().HensinUnknown(1, 1));
     EXPECT_TRUE(jiku().HensinUnknown(1, 2));
