@@ -441,6 +441,10 @@ public:
     std::string HinBraceList(int16_t i) const;
 
     int16_t BraceCount() const { return brace_.count; }
+    // The entries list 1 (bearing walls), 2 (joints) or 3 (quasi-walls)
+    // holds, or, while it is empty, the entries of the file its first use
+    // reads: counted aside, the list left as it is and nothing asked.
+    int16_t EntriesInUse(int16_t list);
     int16_t HinBraceCount() const { return hinBrace_.count; }
     int16_t SigutiCount() const { return siguti_.count; }
     // Count to 0; the arrays stay until the next store.
