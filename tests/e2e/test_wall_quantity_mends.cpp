@@ -42,24 +42,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the user does on the plan: the level and kind buttons pressed first
-// (none: as before), the entry picked in the property panel's list, then
-// clicks at crossings of the axes.
-struct WallStep {
-    const char* level;
-    const char* button;
-    std::vector<std::pair<float, float>> points;
-    const char* pick = nullptr;
-};
-
 // The one-storey house on 8 by 6 modules of 0.91 m: the seismic floor, the
 // outer walls, columns at the wall ends, braced walls along Y at both ends
 // and a single short one along X; the seismic roof on the roof level.
 // clang-format off
-const std::vector<WallStep> kHouse = {
+const std::vector<PlanStroke> kHouse = {
     {"1階", "地震床荷重", {{0, 0}, {8, 6}}},
     {nullptr, "柱", {{0, 0}, {1, 0}, {8, 0}, {8, 2}, {8, 4}, {8, 6}, {0, 6}, {0, 4}, {0, 2}}},
-    {nullptr, "耐力壁", {{0, 0}, {1, 0}}, "12: たすき45x90 (4.0)"},
+    {nullptr, "耐力壁", {{0, 0}, {1, 0}}, nullptr, "12: たすき45x90 (4.0)"},
     {nullptr, nullptr, {{0, 0}, {0, 2}}},
     {nullptr, nullptr, {{0, 4}, {0, 6}}},
     {nullptr, nullptr, {{8, 0}, {8, 2}}},
@@ -75,28 +65,6 @@ const std::vector<WallStep> kHouse = {
 class EndToEndWallQuantityMends : public EndToEnd {
 protected:
     std::string Folder() const { return HomeFile("壁量 計算"); }
-
-    void Draw(const std::vector<WallStep>& steps) {
-        for (const WallStep& st : steps) {
-            if (st.level) user().Button(Window(), st.level);
-            if (st.button) user().Button(Window(), st.button);
-            if (st.pick) User::Pick(Window().Panel()->lstProperty, st.pick);
-            for (const auto& [x, y] : st.points) User::ClickAt(Window().picDraw, Grid(x, y));
-        }
-        user().ScriptDone();
-    }
-
-    // The answer window expected next: its text read before its button
-    // closes it.
-    std::shared_ptr<std::string> Answer(const std::string& what, const std::string& shot) {
-        auto text = std::make_shared<std::string>();
-        user().ExpectDialog<frmAns>(what, [text, shot, this](frmAns& a) {
-            *text = a.txtAns->toPlainText().toStdString();
-            user().Shot(shot);
-            User::Click(a.Command1);
-        });
-        return text;
-    }
 };
 
 // The line below the one holding `finding`, "" when there is none.
@@ -124,12 +92,12 @@ TEST_F(EndToEndWallQuantityMends, NewHouseStopsAndShortageSayWhatToDo) {
         });
         EXPECT_TRUE(user().Menu(Window(), {"ﾌｧｲﾙ(&F)", "新規作成(&N)", "VEDODIZA (&Z)"}));
         user().ScriptDone();
-        Draw(kHouse);
+        DrawStrokes(kHouse);
         user().Shot("wall-quantity house drawn");
 
         // Before the projected areas: the stop names them, and on the next
         // line the menu and the button that make them.
-        const auto stop = Answer("the projected areas' stop", "projected areas stop");
+        const auto stop = AnswerText("the projected areas' stop", false, "projected areas stop");
         EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "令46の検討(&R)"}));
         user().ScriptDone();
         EXPECT_NE(stop->find("1階の見付面積が 0 である。"), std::string::npos) << *stop;
@@ -163,7 +131,7 @@ TEST_F(EndToEndWallQuantityMends, NewHouseStopsAndShortageSayWhatToDo) {
         const bool light = Document()->Gene()->YaneKind() == 1;
         const std::string need = light ? "4.372" : "5.962";
         const std::string gap = light ? "0.732" : "2.322";
-        const auto shortage = Answer("the Article 46 findings", "article 46 shortage");
+        const auto shortage = AnswerText("the Article 46 findings", false, "article 46 shortage");
         // The chapter is printed all the same, its shortage in it.
         auto chapter = std::make_shared<std::string>();
         user().ExpectDialog<PrintPreviewWindow>("the Article 46 chapter", [&](PrintPreviewWindow& p) {
