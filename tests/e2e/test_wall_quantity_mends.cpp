@@ -156,6 +156,16 @@ TEST_F(EndToEndWallQuantityMends, NewHouseStopsAndShortageSayWhatToDo) {
         EXPECT_EQ(shortage->find("★令46のY方向の地震"), std::string::npos) << *shortage;
         EXPECT_NE(chapter->find(finding.substr(std::string("★").size())), std::string::npos)
             << *chapter;
+
+        // The wall lengths of the full calculation work the wind out: with
+        // the wind data still to be made they stop as the report does, with
+        // where they are made, and print no ratio over a wind force of 0.
+        const auto lengths = AnswerText("the wall lengths' stop", false, "wall lengths stop");
+        EXPECT_TRUE(user().Menu(Window(), {"計算(&C)", "耐力壁長さの検討(&J)"}));
+        user().ScriptDone();
+        EXPECT_EQ(LineAfter(*lengths, "風圧力算定ﾃﾞｰﾀが設定されていない。"),
+                  "  (編集(E) → 見付面積・風圧力(W) で「見付面積計算式設定」、")
+            << *lengths;
     });
 }
 
