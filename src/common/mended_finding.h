@@ -12,6 +12,12 @@
 
 namespace zel {
 
+// A finding's sentence (or block of lines) with its mend line(s) below it:
+// `mend` is the indented "  (…)" text of a mend constant.
+inline std::string Mended(const std::string& sentence, const std::string& mend) {
+    return sentence + (sentence.ends_with("\r\n") ? "" : "\r\n") + mend;
+}
+
 // "●" + text, then `more` (indented lines parted by CR LF). The collector
 // keeps a text of two lines or more unmarked, so the mark is put here, as a
 // one-line finding gets it.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/apptype.h"
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
@@ -31,6 +32,7 @@
 #include "walls/vqejiku.h"
 #include "walls/vqejuryo.h"
 #include "walls/vqrei46.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -174,7 +176,8 @@ std::string VQdezeDado::ZaiDataCheck(int16_t& code) {
             out += t;
         }
     }
-    if (Rei46()) out += Rei46()->DataCheck();
+    if (const std::string areas = Rei46() ? Rei46()->DataCheck() : ""; !areas.empty())
+        out += Mended(areas, mend::kProjectedAreas) + kCrLf;
     if (MemberCount(kind::kGird, 2) > 0) {
         if (std::string t = MemberDataCheck(kind::kGird); !t.empty()) {
             code = -1;

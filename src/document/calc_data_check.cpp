@@ -2,6 +2,7 @@
 
 #include "common/apptype.h"
 #include "common/jobmsg.h"
+#include "common/mended_finding.h"
 #include "document/design_value_check.h"
 #include "document/load_context.h"
 #include "document/vqdezedado.h"
@@ -31,6 +32,7 @@
 #include "walls/vqejiku.h"
 #include "walls/vqejuryo.h"
 #include "walls/vqrei46.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -274,7 +276,9 @@ int16_t CalcDataCheck(std::string& text, int16_t m) {
         if (!weights.empty()) {
             text += std::string("地震力用重量算定には、") + kCrLf + weights + kCrLf;
         } else {
-            const std::string cover = FloorCoverCheck();
+            const std::string found = FloorCoverCheck();
+            const std::string cover =
+                found.empty() ? found : Mended(found, mend::UpperCover(types24));
             if (!cover.empty()) {
                 bool add = !types24;
                 if (types24)

@@ -90,6 +90,7 @@ void DesignValueNoticesTell(VQdezeDado& doc) {
     // No chapter checks these: they stand where the report shows the value
     // they are about, the roof kind with the wall quantities, a weight with
     // the finishes and the load table.
+    // No mend: each notice says itself which tab of 一般事項設定 to check.
     for (const std::string& n : DesignValueNotices(doc))
         ErrNgMsg(n.find("ですが、壁量は") != std::string::npos ? home::kRoofKind
                                                               : home::kFinishWeights,

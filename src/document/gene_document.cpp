@@ -134,10 +134,12 @@ int16_t GeneKisoCommit(VQdezeDado& doc, const GeneKisoTab& t) {
 
 std::array<int16_t, 4> GeneSpecCounts(VQdezeDado& doc) {
     std::array<int16_t, 4> n{};
+    // What the calculation will use: a list still to be read from its file
+    // counts that file's entries.
     if (VQEJiku* e = doc.VIVozorud()) {
-        n[0] = e->BraceCount();
-        n[1] = e->SigutiCount();
-        n[2] = e->HinBraceCount();
+        n[0] = e->EntriesInUse(1);
+        n[1] = e->EntriesInUse(2);
+        n[2] = e->EntriesInUse(3);
     }
     if (doc.VQHorizon()) n[3] = doc.VQHorizon()->Count();
     return n;

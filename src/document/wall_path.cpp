@@ -1,10 +1,12 @@
 #include "document/wall_path.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
 #include "common/apptype.h"
 #include "common/jobmsg.h"
+#include "common/mended_finding.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "document/calc_data_check.h"
@@ -17,6 +19,7 @@
 #include "horizontal/vqhorizon.h"
 #include "horizontal/vqwind.h"
 #include "horizontal/wind_force.h"
+#include "horizontal/wind_input_check.h"
 #include "horizontal/wind_items.h"
 #include "loads/beam_checks.h"
 #include "loads/calc_checks.h"
@@ -29,6 +32,7 @@
 #include "walls/vqejiku.h"
 #include "walls/vqejuryo.h"
 #include "walls/vqrei46.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -65,6 +69,13 @@ std::string OverlapText(const std::vector<int16_t>& kinds) {
     return OverlapCheck(kinds);
 }
 
+// Whether the wind gives a timber storey no force in a direction.
+bool WindForceZero(const VQWind& wind, int16_t top) {
+    for (int16_t k = std::max<int16_t>(gModel.FirstWoodStorey, 1); k <= top; ++k)
+        if (wind.XWindP(k) == 0 || wind.YWindP(k) == 0) return true;
+    return false;
+}
+
 // The checks of a step; empty when they pass.
 std::string StepFindings(VQdezeDado& doc, int16_t step) {
     std::string t;
@@ -74,6 +85,7 @@ std::string StepFindings(VQdezeDado& doc, int16_t step) {
             if (t.empty()) {
                 Show("見付面積データチェック中...");
                 if (VQRei46* r = doc.Rei46()) t = r->DataCheck();
+                if (!t.empty()) t = Mended(t, mend::kProjectedAreas);
             }
             break;
         case wallstep::kSeismic:
@@ -94,6 +106,13 @@ std::string StepFindings(VQdezeDado& doc, int16_t step) {
             t = EwallDataCheck();
             if (doc.CalcCondition_V(0) == 1) t += PEwallDataCheck();
             if (Types24()) t += MemberDataCheck(kind::kGird);
+            // The full calculation of the wall-quantity editions works the
+            // wind out too: without its data it stops as the report does,
+            // rather than printing ratios over a wind force of 0.
+            if (!Types24() && EasyMode == 0 && doc.Rei46() && doc.Rei46()->MitukeCalcFlag() == 0 &&
+                (!doc.Wind() || doc.Wind()->WindDataCount() == 0))
+                t += std::string("風圧力算定ﾃﾞｰﾀが設定されていない。") + kCrLf + kWindDataMend +
+                     kCrLf;
             break;
         case wallstep::kDiaphragm:
             t = OverlapText({17, 18, 19, 4, 5});
@@ -218,7 +237,8 @@ bool StepRun(VQdezeDado& doc, int16_t step, const std::string& title) {
                 }
                 Show("地震用重量計算中...");
                 if (weights && weights->Calc(1) != 0) {
-                    ErrNgMsg(home::kSeismicWeights, "令地震偏心計算のための重量計算でエラー");
+                    ErrNgMended(home::kSeismicWeights, "令地震偏心計算のための重量計算でエラー",
+                                mend::kWallsFirst);
                     return false;
                 }
             }
@@ -242,18 +262,21 @@ bool StepRun(VQdezeDado& doc, int16_t step, const std::string& title) {
                 if (wind && (wind->Gx(top) == 0 || Irregular()) &&
                     WindForceCalc(WindType()).empty())
                     return false;
+                // A storey the wind gives no force (told with its mend) is
+                // no check passed: the step stops before its chapter.
+                if (wind && !Irregular() && WindForceZero(*wind, top)) return false;
             }
             return earthRun();
         case wallstep::kDiaphragm:
             if (!weightsRun(0)) return false;
             Show("風圧力計算中...");
             if (WindForceCalc(2).empty()) {
-                ErrNgMsg(home::kWindForces, "風圧力計算でエラー");
+                ErrNgMended(home::kWindForces, "風圧力計算でエラー", mend::kWallsFirst);
                 return false;
             }
             Show("耐力壁長計算中...");
             if (!walls || walls->Calc(type, 0, 1) < 0) {
-                ErrNgMsg(home::kWallLengths, "耐力壁長計算でエラー");
+                ErrNgMended(home::kWallLengths, "耐力壁長計算でエラー", mend::kWallsFirst);
                 return false;
             }
             walls->SetToHorizon(2);

@@ -1,10 +1,12 @@
 #include "document/wall_summary.h"
 
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/verdict_ratio.h"
 #include "common/vqerror.h"
 #include "common/vqmylib_text.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -57,7 +59,8 @@ std::string WallSummaryText(const std::vector<WallSummaryStorey>& st, bool irreg
     // and is reported.
     auto ratio = [](double need, double ld, int16_t i, const char* dir) -> std::string {
         if (ld == 0) {
-            ErrNgMsg(home::kWallLengths, std::to_string(i) + "階 " + dir + "方向の壁量ゼロ" + kCrLf);
+            ErrNgMended(home::kWallLengths, std::to_string(i) + "階 " + dir + "方向の壁量ゼロ",
+                        mend::MoreWalls(i, dir));
             return "";
         }
         return Field(FormatNumber(need / ld, "0.00"));

@@ -306,6 +306,9 @@ public:
 
     // ---- public members of the window ----
     int16_t KaiNo() const { return kaiNo_; }
+    // The edition whose buttons the window shows (0 before any project): the
+    // open dialog puts its files first.
+    int16_t ShownEdition() const { return buttonsAppType_; }
     // The shown level set without any of the storey switch (the weight
     // initialisation walks the levels with it).
     void KaiNo(int16_t level) { kaiNo_ = level; }

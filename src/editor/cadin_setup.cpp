@@ -7,6 +7,7 @@
 #include "common/numrules.h"
 #include "common/unit_texts.h"
 #include "editor/cadin.h"
+#include "editor/menu_catalog.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
 
@@ -65,7 +66,7 @@ void CadIn::MainWindowStartSettings(const ScreenInfo& screen, const CadInStart& 
     gModel.ZuOff = {};
     ui.MenuChecked("mnuViewGrid", true);
     EditorMenuReset();
-    ui.MenuCaption("mnuXY", gModel.XYBase == 1 ? " XY基準ｻﾌｨｯｸｽ=1" : " XY基準ｻﾌｨｯｸｽ=0");
+    ui.MenuCaption("mnuXY", XYBaseCaption(gModel.XYBase));
 
     // Only "False" unchecks the cross-hair; anything else counts as checked.
     std::string cursor = settings.Get("Cad", "Cursor", "True");

@@ -173,7 +173,9 @@ int16_t CadIn::DirectionCheck(int16_t k, int16_t d, bool& swapped, bool silent) 
                                : k == kind::kEwall ? "筋かいの方向が変わりますので確認ください"
                                : k == kind::kPEwall ? "上下面が変わりますので確認ください"
                                                     : "壁高さが左右変わりますので確認ください";
-            if (!silent &&
+            // A wall of one height is the same turned round: nothing to ask.
+            const bool sameBothEnds = k == kind::kWall && PropertyValue(1) == PropertyValue(2);
+            if (!silent && !sameBothEnds &&
                 MsgBox(std::string(note) + "\r\n\r\n始点終点を入れ替えます。変換していいですか？",
                        kYesNo | kExclamation | kDefaultButton2, "方向変換") != kResYes)
                 return 0;

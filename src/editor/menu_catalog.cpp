@@ -16,6 +16,10 @@ std::string MenuName(const std::string& base, int index) {
     return base + "(" + std::to_string(index) + ")";
 }
 
+std::string XYBaseCaption(int16_t base) {
+    return " XY基準ｻﾌｨｯｸｽ=" + std::to_string(base == 1 ? 1 : 0) + "(&F)";
+}
+
 namespace {
 
 struct KindItem {

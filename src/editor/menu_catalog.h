@@ -44,6 +44,10 @@ const std::vector<MenuDef>& MenuCatalog();
 // "name(index)".
 std::string MenuName(const std::string& base, int index);
 
+// The caption of "XY基準ｻｲﾌｨｯｸｽ(&F)" once it shows the suffix base: the
+// base, and the item's letter kept.
+std::string XYBaseCaption(int16_t base);
+
 struct ButtonDef {
     std::string key;
     std::string tooltip;

@@ -9,6 +9,7 @@
 #include "document/vqdezedado.h"
 #include "editor/axis_view.h"
 #include "editor/cadin.h"
+#include "editor/menu_catalog.h"
 #include "editor/settings_commands.h"
 #include "model/axis_coord.h"
 #include "model/extents.h"
@@ -377,7 +378,7 @@ void CadIn::mnuAnyMemberSub_Click(int16_t index) {
 
 void CadIn::mnuXY_Click() {
     if (XYBaseToggle(*this) != kResYes) return;
-    ui.MenuCaption("mnuXY", " XY基準ｻﾌｨｯｸｽ=" + std::to_string(gModel.XYBase));
+    ui.MenuCaption("mnuXY", XYBaseCaption(gModel.XYBase));
     ScaleBarsDraw(2);
     if (member_ == 1 || member_ == 12 || member_ == 13 || member_ == 26)
         zel::ListViewDataSet(*this);

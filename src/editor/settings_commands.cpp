@@ -11,6 +11,7 @@
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
 #include "editor/member_list.h"
+#include "editor/menu_catalog.h"
 #include "editor/property_panel.h"
 #include "horizontal/wind_force.h"
 #include "loads/storey_cleanup.h"
@@ -101,7 +102,7 @@ int XYBaseToggle(CadIn& w) {
                kYesNo | kInformation, "XY基準ｻﾌｨｯｸｽ変更");
     if (answer != kResYes) return answer;
     gModel.XYBase = now == 1 ? 0 : 1;
-    w.ui.MenuCaption("mnuXY", " XY基準ｻﾌｨｯｸｽ=" + std::to_string(gModel.XYBase));
+    w.ui.MenuCaption("mnuXY", XYBaseCaption(gModel.XYBase));
     Platform::Settings().Save("Print", "XYbase", std::to_string(gModel.XYBase));
     return answer;
 }

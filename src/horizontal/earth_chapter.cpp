@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
@@ -25,6 +26,7 @@
 #include "project/vqgene.h"
 #include "walls/ewall_ng_msg.h"
 #include "walls/vqejiku.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -147,7 +149,8 @@ int16_t VQEarthP::PrintOut(int16_t startPage, intptr_t window, int16_t calcType,
                            const std::string& title) {
     const int16_t top = Top();
     if (top == 0 || !WeightSet()) {
-        ErrNgMsg(home::kSeismicCheck, ZoneHead() + "地震重量が計算されていません");
+        ErrNgMended(home::kSeismicCheck, ZoneHead() + "地震重量が計算されていません",
+                    mend::kWallsFirst);
         return 0;
     }
     const int16_t status = Calc(calcType, 1);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/apptype.h"
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
@@ -27,6 +28,7 @@
 #include "project/project_file.h"
 #include "project/vqgene.h"
 #include "walls/vqrei46.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -210,8 +212,8 @@ int16_t VQHorizon::WindZonePrintOut(int16_t startPage, intptr_t window, const st
                 p.OutPutBox(15, y, block);
             } else {
                 const std::string notice = std::to_string(i) + " 階 風圧力が 0　以降省略";
-                ErrNgMsg(Finding(home::kWindForces, MitukeZonePrefix() + notice,
-                                 {static_cast<int16_t>(i), ""}, {notice}));
+                ErrNgMended(home::kWindForces, MitukeZonePrefix() + notice, mend::kWindData,
+                            {static_cast<int16_t>(i), ""}, {notice});
                 p.SetFontColor(255);
                 p.OutPut(15, y, notice);
                 p.SetFontColor(0);

@@ -1,5 +1,6 @@
 #include "horizontal/mituke_chapter.h"
 
+#include "common/mended_finding.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "horizontal/mituke_figure.h"
@@ -12,6 +13,7 @@
 #include "print/vq_print.h"
 #include "project/project_file.h"
 #include "walls/vqrei46.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -39,8 +41,12 @@ int16_t MitukePrint(int16_t figureFlag, intptr_t window, int16_t startPage,
     textX = MarkToBreaks(textX);
     textY = MarkToBreaks(textY);
     const std::string prefix = MitukeZonePrefix();
-    if (textX.empty()) ErrNgMsg(home::kProjectedAreas, prefix + "X方向見付面積の式がありません");
-    if (textY.empty()) ErrNgMsg(home::kProjectedAreas, prefix + "Y方向見付面積の式がありません");
+    if (textX.empty())
+        ErrNgMended(home::kProjectedAreas, prefix + "X方向見付面積の式がありません",
+                    mend::kProjectedAreas);
+    if (textY.empty())
+        ErrNgMended(home::kProjectedAreas, prefix + "Y方向見付面積の式がありません",
+                    mend::kProjectedAreas);
 
     if (startPage < 0 && ChapterJobOpen(startPage, window, "見付面積算定") > 10) return 0;
     VqPrint& p = ChapterEngine();

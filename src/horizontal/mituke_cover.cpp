@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "common/mended_finding.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "horizontal/mituke_span_index.h"
 #include "model/cadfunc.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -525,8 +527,10 @@ int InnerLoopPolygon(int16_t s, PointList& polygon) {
         }
     }
     undo();
-    ErrNgMsg(home::kProjectedAreas, MitukeZonePrefix() + std::to_string(s) +
-             "階 中庭まわりの外壁が閉じていないため、中庭内の屋根と手摺を除けませんでした。");
+    ErrNgMended(home::kProjectedAreas,
+                MitukeZonePrefix() + std::to_string(s) +
+                    "階 中庭まわりの外壁が閉じていないため、中庭内の屋根と手摺を除けませんでした。",
+                mend::kOuterWalls);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/mended_finding.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "horizontal/mituke_cover.h"
@@ -19,6 +20,7 @@
 #include "model/polygon.h"
 #include "model/segment_lines.h"
 #include "model/wooddata.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -78,7 +80,9 @@ void SetFace(int32_t index, int16_t side, bool inner) {
 }
 
 void CrossingWarning(int16_t storey) {
-    ErrNgMsg(home::kProjectedAreas, MitukeZonePrefix() + std::to_string(storey) + "階外壁で3点交差の可能性あり");
+    ErrNgMended(home::kProjectedAreas,
+                MitukeZonePrefix() + std::to_string(storey) + "階外壁で3点交差の可能性あり",
+                mend::kThreeCrossing);
 }
 
 // The storey's wall pieces.
@@ -149,6 +153,7 @@ void WallFaceTrace(const SegmentList& outline, int16_t s, int16_t b, bool inner,
     int16_t u = Sign(R3(g.x1 - g.x2)), v = Sign(R3(g.y1 - g.y2));
     const int32_t w = MitukeIndexFind(s, kind::kWall, start, 0, 0);
     if (w == 0) {
+        // No mend: a fault of the program, not of the input; the text names the step.
         ErrNgMsg(home::kProjectedAreas, MitukeZonePrefix() + std::to_string(s) +
                  "階壁 WindMitukeのインデックスエラー:" + std::to_string(start));
         return;
@@ -225,6 +230,7 @@ void MuneFaceTrace(const SegmentList& list, int16_t a, int16_t b, bool inner, in
         if (start == 0) continue;
         const int32_t c = MitukeIndexFind(a, kind::kMune, start, mode, 0);
         if (c == 0) {
+            // No mend: a fault of the program, not of the input; the text names the step.
             ErrNgMsg(home::kProjectedAreas, MitukeZonePrefix() + std::to_string(a) +
                      "階棟 WindMitukeのインデックスエラー:" + std::to_string(start));
             continue;
@@ -241,7 +247,9 @@ void MuneFaceTrace(const SegmentList& list, int16_t a, int16_t b, bool inner, in
         // level's ridge pieces.
         for (int32_t steps = 1;; ++steps) {
             if (steps > 2 * ridgePieces) {
-                ErrNgMsg(home::kProjectedAreas, MitukeZonePrefix() + std::to_string(a) + "階棟で3点交差の可能性あり");
+                ErrNgMended(home::kProjectedAreas,
+                            MitukeZonePrefix() + std::to_string(a) + "階棟で3点交差の可能性あり",
+                            mend::kThreeCrossing);
                 break;
             }
             MembersAtPoint(a, kind::kMune, current, pa, pb, found);

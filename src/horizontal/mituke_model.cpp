@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "common/apptype.h"
+#include "common/mended_finding.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "horizontal/mituke_cover.h"
@@ -24,6 +25,7 @@
 #include "model/zoning.h"
 #include "platform/platform.h"
 #include "walls/vqrei46.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -245,7 +247,7 @@ void MitukeModelMake() {
 
     const int32_t walls = WallMitukeMake();
     if (walls == 0) {
-        ErrNgMsg(home::kProjectedAreas, MitukeZonePrefix() + "壁データがない");
+        ErrNgMended(home::kProjectedAreas, MitukeZonePrefix() + "壁データがない", mend::kOuterWalls);
         return;
     }
     MuneMitukeMake(TesuriMitukeMake(walls));

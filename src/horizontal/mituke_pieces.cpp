@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/mended_finding.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "horizontal/mituke_roofs.h"
@@ -17,6 +18,7 @@
 #include "model/wooddata.h"
 #include "model/zoning.h"
 #include "walls/vqrei46.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -107,12 +109,15 @@ int16_t KaiWallMituke(int16_t s, std::vector<WindMitukeRec>& pieces) {
     if (MemberCount(kind::kWall, s) <= 0) {
         const WindDocObjects doc = WindDoc();
         if (doc.rei46 && doc.rei46->MitukeZuFlag() != 0)
-            ErrNgMsg(home::kProjectedAreas, std::to_string(s) + "F の壁ﾃﾞｰﾀがありません。");
+            ErrNgMended(home::kProjectedAreas, std::to_string(s) + "F の壁ﾃﾞｰﾀがありません。",
+                        mend::kOuterWalls);
         return 0;
     }
     PointList polygon;
     if (KaiOutlinePolygon(s, polygon) == 0) {
-        ErrNgMsg(home::kProjectedAreas, std::to_string(s) + "F の地震床まわりの外周線が作成できませんでした。");
+        ErrNgMended(home::kProjectedAreas,
+                    std::to_string(s) + "F の地震床まわりの外周線が作成できませんでした。",
+                    mend::kSeismicFloorOutline);
         return 0;
     }
 

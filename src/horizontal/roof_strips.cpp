@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "common/mended_finding.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "horizontal/mituke_roofs.h"
@@ -21,6 +22,7 @@
 #include "model/wooddata.h"
 #include "model/zoning.h"
 #include "project/vqgene.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -259,7 +261,8 @@ void RoofSegmentCut(int16_t a, int16_t j, int16_t band, int16_t side, RoofPath p
         } else {
             act = kKeep;
             if (R3(u - 3.0f - (13.0f + offset)) > 0.0f)
-                ErrNgMsg(home::kWindForces, "屋根高さが 13.0m を超えています。");
+                ErrNgMended(home::kWindForces, "屋根高さが 13.0m を超えています。",
+                            mend::kRoofHeight);
         }
         if (act == kDrop) {
             r.U[1] = 0.0f;

@@ -27,6 +27,7 @@
 #include "project/project_data.h"
 #include "project/vqgene.h"
 #include "specs/hardware_links.h"
+#include "walls/ewall_ng_msg.h"
 #include "walls/vqejiku.h"
 
 namespace zel {
@@ -281,7 +282,7 @@ float VQHorizon::EwallQa(int16_t storey, int32_t wall, int16_t sense) {
         m = jiku->EwallBairituGet(CInt(w.p1), static_cast<int16_t>(std::abs(sense)), storey, wall);
         if (const int32_t q = PEwallAlongEwall(storey, wall); q > 0) {
             m += jiku->HinEWValue(storey, q);
-            if (m > 7.0f) ErrFatalMsg(home::kWallSpecs, "壁倍率が 7.0 を超えている", "エラーメッセージ");
+            if (m > 7.0f) ErrMultiplierAbove7();
         }
     }
     if (sense <= 0) return m * 1960.0f;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "common/mended_finding.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "horizontal/mituke_cover.h"
@@ -19,6 +20,7 @@
 #include "model/wooddata.h"
 #include "model/zoning.h"
 #include "platform/platform.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -206,7 +208,7 @@ int32_t VisiblePieceMake(bool simpleSections, int16_t firstStorey) {
         std::string text = "見付面積算定のためのﾃﾞｰﾀが不足している可能性があります。";
         if (gModel.ZoneCalcOn != 0)
             text = "ゾーンNo." + std::to_string(gModel.CurrentZone + 1) + "で" + text;
-        ErrNgMsg(home::kProjectedAreas, text);
+        ErrNgMended(home::kProjectedAreas, text, mend::kProjectedData);
         return 0;
     }
     WallLineSectionMake();

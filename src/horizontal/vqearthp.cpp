@@ -7,6 +7,7 @@
 
 #include "common/apptype.h"
 #include "common/field_values.h"
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/verdict_ratio.h"
@@ -24,6 +25,7 @@
 #include "walls/ewall_ng_msg.h"
 #include "walls/vqejiku.h"
 #include "walls/vqejuryo.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -136,11 +138,11 @@ void VQEarthP::CorrectedWeightsCheck() const {
         const int32_t worked = Newtons(o.ejuryo->JisinWeight(k));
         if (worked <= 0 || hoseiEWeight_[k] >= worked) continue;
         // Shown by its storey's line of the weights the calculation used.
-        ErrNgMsg(Finding(home::kSeismicCheck,
-                         ZoneHead() + std::to_string(k) + " 階の補正した地震用重量 ΣWi = " +
-                             FormatNumber(hoseiEWeight_[k], "0") + " N は算定値 " +
-                             FormatNumber(worked, "0") + " N より小さい",
-                         {k, "補正した地震用重量"}, {CorrectedWeightOf(k, 0, 0)}));
+        ErrNgMended(home::kSeismicCheck,
+                    ZoneHead() + std::to_string(k) + " 階の補正した地震用重量 ΣWi = " +
+                        FormatNumber(hoseiEWeight_[k], "0") + " N は算定値 " +
+                        FormatNumber(worked, "0") + " N より小さい",
+                    mend::kCorrectedWeight, {k, "補正した地震用重量"}, {CorrectedWeightOf(k, 0, 0)});
     }
 }
 
@@ -300,7 +302,7 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
             mErr =
                 "地震力用重量算定には、各階地震用床ﾃﾞｰﾀが1つ以上 最上階ﾔﾈが1つ以上 "
                 "各階壁ﾃﾞ-ﾀが4つ以上 が必要です。";
-            ErrNgMsg(home::kSeismicWeights, mErr);
+            ErrNgMended(home::kSeismicWeights, mErr, mend::kSeismicWeightData);
             return 1;
         }
     }
@@ -317,8 +319,9 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
     const std::vector<int32_t> weights = weight_;
     const int16_t status = WoodEarthACQi(weights, H, Hw, 0);
     if (status != 0) {
-        if (status == 5) ErrNgMsg(home::kSeismicCheck, mErr);
-        ErrNgMsg(home::kSeismicCheck, "木造用地震層せん断力係数 地震層せん断力の計算ｴﾗｰ");
+        if (status == 5) ErrNgMended(home::kSeismicCheck, mErr, mend::kSeismicFactors);
+        ErrNgMended(home::kSeismicCheck, "木造用地震層せん断力係数 地震層せん断力の計算ｴﾗｰ",
+                    mend::kSeismicFactors);
         return status;
     }
     calculated_ = true;
@@ -340,7 +343,7 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
             !Held(static_cast<double>(qiY0_[k]) * c * g)) {
             calculated_ = false;
             mErr = kShearTooLarge;
-            ErrNgMsg(home::kSeismicCheck, mErr);
+            ErrNgMended(home::kSeismicCheck, mErr, mend::kSeismicFactors);
             return 5;
         }
         qiX_[k] = Newtons(static_cast<double>(qiX0_[k]) * c * g);
@@ -364,9 +367,10 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
         if (qi <= 0) {
             ++gUnworkedChecks;
             ErrFatalMsg(Finding(home::kSeismicCheck,
-                                ZoneHead() + std::to_string(s) + " 階の" + dir +
-                                    "方向の地震力が 0 以下のため検定できません。< " +
-                                    FormatNumber(qi, "0") + " > 地震用重量を確認してください。",
+                                Mended(ZoneHead() + std::to_string(s) + " 階の" + dir +
+                                           "方向の地震力が 0 以下のため検定できません。< " +
+                                           FormatNumber(qi, "0") + " > 地震用重量を確認してください。",
+                                       mend::kSeismicWeightData),
                                 {s, dir}),
                         "エラーメッセージ");
             return;
@@ -409,7 +413,8 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
         ldY_[cs][k] = ldY;
         const float PX = ldX * BaseStrengthPo(), PY = ldY * BaseStrengthPo();
         if (PX * PY == 0) {
-            ErrNgMsg(home::kSeismicCheck, ZoneHead() + std::to_string(s) + " F 壁量は未計算");
+            ErrNgMended(home::kSeismicCheck, ZoneHead() + std::to_string(s) + " F 壁量は未計算",
+                        mend::kWallsFirst);
             continue;
         }
         check(s, "X", 2, qiX_[k], feX[k], PX, lineX_[k], driftX_[k], sumX, countX);
@@ -419,6 +424,15 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
 
     if (owner_ && owner_->CalcCondition_GouseiRitu() != 0) {
         const bool steel = gene && gene->MixStructure() == 1;
+        // The centres across a direction, for the side a soft storey's
+        // walls go on; unknown where the eccentricity was not worked out.
+        const auto across = [&](int16_t s, const char* dir) {
+            const bool x = dir[0] == 'X';
+            const float force = !o.ejuryo ? 0.0f : x ? o.ejuryo->JyuusinY(s) : o.ejuryo->JyuusinX(s);
+            const float rigidity =
+                !jiku ? 0.0f : x ? jiku->GousinY(s, caseNo) : jiku->GousinX(s, caseNo);
+            return CentresAcross{force, rigidity, force != 0 && rigidity != 0};
+        };
         // The mean runs over the storeys whose drift was computed: a storey
         // without walls adding 0 would let a soft storey pass.
         auto ratio = [&](int16_t s, const char* dir, int32_t d, int64_t sum, int16_t count,
@@ -432,7 +446,7 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
             line += " (" + FormatNumber(rs, "0.00") + ")";
             if (rs < 0.6)
                 ErrEwallNgMsg(home::kSeismicCheck, 3, msgCase, s, dir, 0, static_cast<float>(rs),
-                              {line});
+                              {line}, across(s, dir));
         };
         for (int16_t s = top; s >= first; --s) {
             const size_t k = static_cast<size_t>(s);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <exception>
 
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
@@ -17,6 +18,7 @@
 #include "project/project_data.h"
 #include "project/project_file.h"
 #include "project/vqgene.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -138,7 +140,7 @@ int16_t VQWind::WindCalcRun() {
         mErr = (gModel.ZoneCalcOn != 0 ? "ゾーンNo." + std::to_string(gModel.CurrentZone + 1) + "の"
                                        : std::string()) +
                "風圧力の計算でエラー\r\n\r\n見付面積 係数 を確認ください。\r\n\r\n" + check;
-        ErrNgMsg(home::kWindForces, mErr);
+        ErrNgMsg(home::kWindForces, Mended(mErr, mend::kWindData));
         return 2;
     }
     WindTables& tables = SharedWindTables();
@@ -209,8 +211,10 @@ int16_t VQWind::WindCalcRun() {
                 g = static_cast<float>(static_cast<double>(moment[i]) /
                                        static_cast<double>(shear[i]));
             else
-                ErrNgMsg(home::kWindForces, std::to_string(k) + "階の" + (d == 0 ? "X" : "Y") +
-                         "方向の風圧力が 0 のため、合力の位置を 0 とします。");
+                ErrNgMended(home::kWindForces,
+                            std::to_string(k) + "階の" + (d == 0 ? "X" : "Y") +
+                                "方向の風圧力が 0 のため、合力の位置を 0 とします。",
+                            mend::kWindData);
             if (d == 0)
                 Gy(k, g);
             else

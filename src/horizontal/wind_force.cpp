@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/apptype.h"
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
@@ -21,6 +22,7 @@
 #include "project/project_file.h"
 #include "project/vqgene.h"
 #include "walls/vqejiku.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -220,7 +222,9 @@ std::string WindForceCalc(int16_t appType) {
     std::string text;
     const std::string error = VelocityPressureCalc(WindPressureInputMake(), text);
     if (!error.empty()) {
-        ErrNgMsg(home::kWindForces, "風圧力の計算でエラー\r\n\r\n風圧力算定用ﾃﾞｰﾀ を確認ください。\r\n\r\n" + error);
+        ErrNgMsg(home::kWindForces,
+                 Mended("風圧力の計算でエラー\r\n\r\n風圧力算定用ﾃﾞｰﾀ を確認ください。\r\n\r\n" + error,
+                        mend::kWindData));
         return "";
     }
     gWindForce.tables = SharedWindTables();
@@ -348,7 +352,9 @@ std::string WindForceRun(int16_t appType) {
             if (cumForce[di][ki] != 0.0)
                 g = static_cast<float>(cumMoment[di][ki] / cumForce[di][ki]);
             else if (level <= top && EasyMode == 0)
-                ErrNgMsg(home::kWindForces, MitukeZonePrefix() + std::to_string(k) + "階の風圧力が　0　です。");
+                ErrNgMended(home::kWindForces,
+                            MitukeZonePrefix() + std::to_string(k) + "階の風圧力が　0　です。",
+                            mend::kWindData);
             if (doc.wind) {
                 if (d == 1) {
                     doc.wind->Gx(k, g);

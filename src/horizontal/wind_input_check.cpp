@@ -21,6 +21,7 @@
 #include "platform/platform.h"
 #include "project/vqgene.h"
 #include "walls/vqrei46.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -179,10 +180,7 @@ std::string OutlineCloseCheck(int16_t& flag) {
     return text;
 }
 
-// Two lines, each short enough for the report's message page.
-const char* const kWindDataMend =
-    "  (編集(E) → 見付面積・風圧力(W) で「見付面積計算式設定」、\r\n"
-    "   「計算ﾃﾞｰﾀ作成」の順に押してください)";
+const char* const kWindDataMend = mend::kWindData;
 
 std::string WindInputCheck(int16_t& flag) {
     ZoneStateKeep keep;

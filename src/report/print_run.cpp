@@ -8,6 +8,7 @@
 #include "common/apptype.h"
 #include "common/err_job_release.h"
 #include "common/jobmsg.h"
+#include "common/mended_finding.h"
 #include "common/print_job_state.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
@@ -66,26 +67,43 @@ bool IntegratedType(int16_t t) { return t == 2 || t == 4 || t == -2 || t == -4; 
 
 // What 結果チェック lists after a calculation (side-end walls, the
 // four-division wall ratios, walls below 60 degrees) is among the report's
-// findings, so that the result page lists it: its "●" lines one by one (a
-// ratio already reported by the calculation is not listed twice), the rest
-// as one block.
+// findings, so that the result page lists it: a line followed by its mend
+// lines ("  (…") one by one, with them (a ratio already reported by the
+// calculation is not listed twice), the rest as one block.
 void ResultCheckCollect(const std::string& text) {
-    std::string rest;
-    size_t from = 0;
-    while (from < text.size()) {
+    std::vector<std::string> lines;
+    for (size_t from = 0; from < text.size();) {
         size_t end = text.find(kCrLf, from);
         if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(from, end - from);
+        lines.push_back(text.substr(from, end - from));
         from = end + 2;
-        const std::string mark = "●";
-        if (line.compare(0, mark.size(), mark) == 0)
+    }
+    std::string rest;
+    const std::string mark = "●";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        // Its mend: a "  (" line and the lines that carry it on.
+        std::string mend;
+        size_t j = i + 1;
+        if (j < lines.size() && lines[j].starts_with("  ("))
+            for (mend = lines[j++]; j < lines.size() && lines[j].starts_with("   "); ++j)
+                mend += kCrLf + lines[j];
+        if (!mend.empty()) {
+            ErrNgMended(home::kWallBalance,
+                        line.starts_with(mark) ? line.substr(mark.size()) : line, mend);
+            i = j - 1;
+        } else if (line.starts_with(mark)) {
+            // No mend: a line of the check's text that came without one.
             ErrNgMsg(home::kWallBalance, line.substr(mark.size()));
-        else if (!line.empty())
+        } else if (!line.empty()) {
             rest += line + kCrLf;
+        }
     }
     if (rest.empty()) return;
     // A single line gets its mark; a block is kept as it stands.
     if (rest.find(kCrLf) == rest.size() - 2) rest.resize(rest.size() - 2);
+    // No mend: the walls of frames below 60 degrees, which the block lists,
+    // are left out of the quantities; the block is what the check says.
     ErrNgMsg(home::kWallBalance, rest);
 }
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -493,6 +494,26 @@ int16_t VQEJiku::SigutiListRead(const std::string& fileName) {
         });
     DocumentChanged(owner_);
     return -1;
+}
+
+int16_t VQEJiku::EntriesInUse(int16_t list) {
+    const std::array<int16_t, 3> held{brace_.count, siguti_.count, hinBrace_.count};
+    if (list < 1 || list > 3) return 0;
+    if (const int16_t n = held[static_cast<std::size_t>(list - 1)]; n > 0) return n;
+    if (list == 3 && CurrentAppType == kAppVedodiza) return 0;
+    const std::string path =
+        list == 1 ? BraceListFileName() : list == 2 ? SigutiListFileName() : HinBraceListFileName();
+    // Read aside and quietly: a file the first use would refuse counts none.
+    const int16_t wallType = list == 1 ? EwallListFileType(path) : int16_t{1};
+    std::string text, error;
+    if (wallType == 0 || !FileExists(path) || !ReadListText(path, text, error)) return 0;
+    const std::string tag = AsciiUpper(FirstLine(text));
+    if ((list == 2 && tag.find(SigutiTopLine()) == std::string::npos) ||
+        (list == 3 && tag.find(HinBraceTopLine()) == std::string::npos))
+        return 0;
+    EntryLines e;
+    if (!ReadEntryLines(path, text, e, error, wallType == 1)) return 0;
+    return static_cast<int16_t>(e.lines.size());
 }
 
 int16_t VQEJiku::ListDataRead() {

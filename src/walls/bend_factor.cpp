@@ -15,6 +15,7 @@
 #include "model/zoning.h"
 #include "print/chapter_job.h"
 #include "walls/bend_detail.h"
+#include "walls/ewall_ng_msg.h"
 #include "walls/vqbendwall.h"
 #include "walls/vqejiku.h"
 #include "walls/wall_format.h"
@@ -104,7 +105,7 @@ int16_t VQBendWall::EwallBairituBoth(int16_t s, int32_t wall, int32_t quasi, flo
     }
     if (quasi > 0) {
         const float q = jiku_->HinEWValue(s, quasi);
-        if (q + mPlus > 7.0f) ErrFatalMsg(home::kWallSpecs, "壁倍率が 7.0 を超えている", kErrCaption);
+        if (q + mPlus > 7.0f) ErrMultiplierAbove7();
         mPlus += q;
         mMinus += q;
     }
@@ -294,7 +295,7 @@ int16_t VQBendWall::DeltaOCalc(const std::vector<int16_t>& group, int16_t) {
             jiku_->EwallCorrectionBase(s, CLng(e.p2), 1, alpha, brace, board, lath);
         if (e.p3 > 0 && jiku_) {
             q = jiku_->HinEWValue(s, CLng(e.p3));
-            if (q + alpha > 7.0f) ErrFatalMsg(home::kWallSpecs, "壁倍率が 7.0 を超えている", kErrCaption);
+            if (q + alpha > 7.0f) ErrMultiplierAbove7();
         }
         wl += (brace + board + q) * len;
         kl += lath * len;

@@ -12,6 +12,7 @@
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "platform/platform.h"
+#include "walls/ewall_ng_msg.h"
 #include "walls/vqejiku.h"
 
 namespace zel {
@@ -45,8 +46,7 @@ void VQEJiku::SujikaiLengthCalc() {
             MemberRec w;
             MemberGet(kind::kEwall, s, b, w);
             const float v = HinEWValue(s, i);
-            if (EwallBairituGet(CInt(w.p1), 0, s, b) + v > 7.0f)
-                ErrFatalMsg(home::kWallSpecs, "壁倍率が 7.0 を超えている", "エラーメッセージ");
+            if (EwallBairituGet(CInt(w.p1), 0, s, b) + v > 7.0f) ErrMultiplierAbove7();
             add(s, q, RoundHalfEvenF(MemberLength(q), 4) * static_cast<double>(v));
         });
     }

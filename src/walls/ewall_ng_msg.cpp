@@ -2,9 +2,12 @@
 
 #include <cstdlib>
 
+#include "common/mended_finding.h"
 #include "common/numrules.h"
+#include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "model/wooddata.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -13,12 +16,6 @@ namespace {
 bool Eccentricity(EwallNgKind kind) { return std::abs(kind) == 4 || std::abs(kind) == 5; }
 
 }  // namespace
-
-std::string WallsAddedMend(int16_t storey, const std::string& direction) {
-    return "  (" + std::to_string(storey) + "F の " + direction +
-           "方向の耐力壁を増やすか、倍率の高い仕様に変えてください。その階に切り替え、耐 ボタンで"
-           "入力します)";
-}
 
 std::string EwallNgText(EwallNgKind kind, int16_t caseNo, int16_t storey,
                         const std::string& direction, float limit, float value) {
@@ -60,19 +57,30 @@ std::string EwallNgText(EwallNgKind kind, int16_t caseNo, int16_t storey,
 
 void ErrEwallNgMsg(const FindingHome& home, EwallNgKind kind, int16_t caseNo, int16_t storey,
                    const std::string& direction, float limit, float value,
-                   std::vector<std::string> shows) {
+                   std::vector<std::string> shows, CentresAcross centres) {
     constexpr float kLooseLimit = 0.3f;
     const auto below = [](double a, double b) { return RoundHalfEven(a - b, 3) < 0; };
     if (Eccentricity(kind) && below(kLooseLimit, value)) limit = kLooseLimit;
     std::string t = EwallNgText(kind, caseNo, storey, direction, limit, value);
-    // The drift and the walls' ratio are mended by the walls of that storey
-    // and direction.
-    if (kind == 1 || std::abs(kind) == 2) t += "\r\n" + WallsAddedMend(storey, direction);
+    // Every kind is mended by the walls of that storey and direction; where
+    // the centres are known, on the side that lacks them.
+    const bool sided = centres.known && (Eccentricity(kind) || kind == 3);
+    if (sided)
+        t += "\r\n" + mend::WallSide(storey, direction, kind < 0, centres.force, centres.rigidity,
+                                     kind == 3);
+    else
+        t += "\r\n" + (Eccentricity(kind) ? mend::Unbalanced(storey, direction)
+                                          : mend::MoreWalls(storey, direction));
     const Finding f(home, t, {storey, direction}, std::move(shows));
     if (Eccentricity(kind) && below(limit, kLooseLimit))
         ErrCheckMsg(f);
     else
         ErrFatalMsg(f, "エラーメッセージ");
+}
+
+void ErrMultiplierAbove7() {
+    ErrFatalMsg(home::kWallSpecs, Mended("壁倍率が 7.0 を超えている", mend::kMultiplierAbove7),
+                "エラーメッセージ");
 }
 
 }  // namespace zel

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
@@ -19,6 +20,7 @@
 #include "walls/vqejiku.h"
 #include "walls/vqrei46.h"
 #include "walls/wall_format.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -182,14 +184,19 @@ int16_t VQEJiku::YukaCalc(int16_t msgMode) {
                 // Only a storey that has seismic floors at all is told.
                 bool any = MemberCount(kind::kEyuka, i) > 0;
                 EachUsedPoly(kind::kEyuka3, i, [&](int32_t, const PolyRec&) { any = true; });
-                if (any) ErrFatalMsg(home::kFloorAreas, (zone.empty() ? "" : zone + "の") + what, "エラーメッセージ");
+                if (any)
+                    ErrFatalMsg(home::kFloorAreas,
+                                Mended((zone.empty() ? "" : zone + "の") + what, mend::kStorageFloors),
+                                "エラーメッセージ");
             }
         }
         area = static_cast<float>(RoundHalfEven(area, 3));
         if (area > 0 && !Mixed1(i)) ++count;
     }
     if (msgMode == -1 && count < top - first + 1)
-        ErrFatalMsg(home::kFloorAreas, (zone.empty() ? "" : zone + "で") + "床面積が 0 の階がある。",
+        ErrFatalMsg(home::kFloorAreas,
+                    Mended((zone.empty() ? "" : zone + "で") + "床面積が 0 の階がある。",
+                           mend::kSeismicFloors),
                     "エラーメッセージ");
     return count;
 }

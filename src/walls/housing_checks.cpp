@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/apptype.h"
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/verdict_ratio.h"
@@ -21,6 +22,7 @@
 #include "walls/vqejiku.h"
 #include "walls/vqrei46.h"
 #include "walls/wall_format.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -59,7 +61,7 @@ void GradeShortfall(bool wind, int16_t storey, const char* xy, int16_t grade,
     std::string t;
     if (v.known)
         t = where + "存在壁量が " + g + " の必要壁量に足りない。< " + v.ratio + " >" + kCrLf +
-            WallsAddedMend(storey, xy);
+            mend::MoreWalls(storey, xy);
     else if (wind)
         t = where + g + " の必要壁量を算定できない。" + kCrLf +
             "  (一般事項設定の「建設地」の基準風速 Vo と、その階の見付面積を確認してください)";
@@ -471,7 +473,9 @@ std::string VQEJiku::HinRankWindText() {
             const float area = rei46_ ? (d == 2 ? rei46_->ReiWax_ZH(s) : rei46_->ReiWay_ZH(s)) : 0;
             const char* xy = d == 2 ? "X" : "Y";
             if (area == 0) {
-                ErrFatalMsg(home::kProjectedAreas, prefix + std::to_string(s) + "F の" + xy + "方向見付面積が　０",
+                ErrFatalMsg(home::kProjectedAreas,
+                            Mended(prefix + std::to_string(s) + "F の" + xy + "方向見付面積が　０",
+                                   mend::kProjectedAreas),
                             kErrCaption);
                 if (d == 1) break;
                 continue;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
@@ -17,6 +18,7 @@
 #include "project/project_data.h"
 #include "project/vqgene.h"
 #include "walls/vqejiku.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -55,8 +57,9 @@ float VQEJiku::PwallCheck(int16_t spec, int16_t storey, float& oh, float& bh, in
         oh = specOh;
     const double h = RoundHalfEven(static_cast<double>(bh) - HinBraceWH(spec), 3);
     if (h < 0) {
-        ErrNgMsg(home::kQuasiWalls, "準耐力壁が(下地高さ < 開口高さ)となっている(仕様No " + std::to_string(spec) +
-                 " )");
+        ErrNgMended(home::kQuasiWalls,
+                    "準耐力壁が(下地高さ < 開口高さ)となっている(仕様No " + std::to_string(spec) + " )",
+                    mend::kQuasiOpening);
         // A board below its opening adds nothing; it never takes away.
         return 0;
     }

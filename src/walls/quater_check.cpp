@@ -11,6 +11,7 @@
 
 #include "common/apptype.h"
 #include "common/err_quiet.h"
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
@@ -27,6 +28,7 @@
 #include "walls/quater_strip.h"
 #include "walls/vqejiku.h"
 #include "walls/wall_format.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -35,6 +37,12 @@ namespace {
 using namespace walltext;
 
 bool Has(const std::string& t, const char* part) { return t.find(part) != std::string::npos; }
+
+// The side of the plan a side-end strip lies on, as the plan shows it.
+std::string StripSide(int16_t strip) {
+    static const char* const kSides[] = {"", "下側", "上側", "左側", "右側"};
+    return strip >= 1 && strip <= 4 ? kSides[strip] : "";
+}
 
 std::string Join(const std::vector<std::string>& terms) {
     std::string t;
@@ -551,10 +559,14 @@ float VQEJiku::QuaterZoneCalc(int16_t storey, int16_t direction, std::string& te
     text2.clear();
     ratioText.clear();
     lastQuaterNg_.clear();
+    lastQuaterMend_.clear();
     const std::string zone = gModel.ZoneCalcOn != 0 ? ZonePrefix() + "の" : "";
     try {
         if (YukaArea(storey) == 0) {
-            ErrFatalMsg(home::kWallBalance, zone + std::to_string(storey) + " 階の床面積が０です。", kErrCaption);
+            ErrFatalMsg(home::kWallBalance,
+                        Mended(zone + std::to_string(storey) + " 階の床面積が０です。",
+                               mend::kSeismicFloors),
+                        kErrCaption);
             return 0;
         }
         QuaterResult res;
@@ -565,8 +577,15 @@ float VQEJiku::QuaterZoneCalc(int16_t storey, int16_t direction, std::string& te
         QuaterStripCalc(storey, first, res.cut1, q[0]);
         QuaterStripCalc(storey, static_cast<int16_t>(first + 1), res.cut2, q[1]);
         const int16_t kaberitu = owner_ ? owner_->CalcCondition_Kaberitu() : int16_t{0};
-        if (q[0].E * q[1].E == 0 && kaberitu == 0)
-            ErrFatalMsg(home::kWallBalance, zone + "側端部分の存在壁量が０です", kErrCaption);
+        if (q[0].E * q[1].E == 0 && kaberitu == 0) {
+            const std::string side = q[0].E == 0 && q[1].E == 0 ? "両側"
+                                     : q[0].E == 0              ? StripSide(q[0].strip)
+                                                                : StripSide(q[1].strip);
+            ErrFatalMsg(home::kWallBalance,
+                        Mended(zone + "側端部分の存在壁量が０です",
+                               mend::SideEnd(storey, direction == 2 ? "X" : "Y", side)),
+                        kErrCaption);
+        }
 
         const int16_t top = TopStoreyOfGroup();
         const float u1 = ReiJisinUnitLn(1, int16_t{0});
@@ -590,7 +609,9 @@ float VQEJiku::QuaterZoneCalc(int16_t storey, int16_t direction, std::string& te
             }
         }
         if (q[0].Q == 0 || q[1].Q == 0) {
-            ErrFatalMsg(home::kWallBalance, zone + "側端部分の必要壁量の算定でエラー", kErrCaption);
+            ErrFatalMsg(home::kWallBalance,
+                        Mended(zone + "側端部分の必要壁量の算定でエラー", mend::kSeismicFloors),
+                        kErrCaption);
             return 0;
         }
         for (QuaterStrip& s : q) s.r = s.E / s.Q;
@@ -616,10 +637,11 @@ float VQEJiku::QuaterZoneCalc(int16_t storey, int16_t direction, std::string& te
             if (R3(r1) > 1 && R3(r2) > 1)
                 ratioText += "    いずれの側端部分の壁量充足率も 1 を超えている。";
             else
-                QuaterRatioNg(storey, direction, R);
+                QuaterRatioNg(storey, direction, R, r1 < r2 ? q[0].strip : q[1].strip);
         }
         return static_cast<float>(R);
     } catch (const std::exception& e) {
+        // No mend: a fault of the program, not of the input; the text names the step.
         ErrNgMsg(home::kWallBalance, std::string("1/4ｿﾞｰﾝの計算 ： ") + e.what());
         return 0;
     }
@@ -627,12 +649,14 @@ float VQEJiku::QuaterZoneCalc(int16_t storey, int16_t direction, std::string& te
 
 // ---- the failing wall ratios ---------------------------------------------------------
 
-void VQEJiku::QuaterRatioNg(int16_t storey, int16_t direction, double ratio) {
+void VQEJiku::QuaterRatioNg(int16_t storey, int16_t direction, double ratio,
+                            int16_t shortStrip) {
     if (QuaterCheck() || !owner_ || owner_->CalcCondition_Kaberitu() != 0) return;
     const std::string zone = gModel.ZoneCalcOn != 0 ? ZonePrefix() + "の" : "";
     lastQuaterNg_ = zone + std::to_string(storey) + "F " + (direction == 2 ? "X方向" : "Y方向") +
                     " 四分割法の壁率比 " + F3(ratio) + " < 0.5";
-    ErrNgMsg(home::kWallBalance, lastQuaterNg_);
+    lastQuaterMend_ = mend::SideEnd(storey, direction == 2 ? "X" : "Y", StripSide(shortStrip));
+    ErrNgMended(home::kWallBalance, lastQuaterNg_, lastQuaterMend_);
 }
 
 std::string VQEJiku::QuaterRatioCheck() {
@@ -659,7 +683,8 @@ std::string VQEJiku::QuaterRatioCheck() {
             for (int16_t d : {int16_t{2}, int16_t{1}}) {
                 std::string t1, t2, ratio;
                 QuaterZoneCalc(s, d, t1, t2, ratio, nullptr);
-                if (!lastQuaterNg_.empty()) t += "●" + lastQuaterNg_ + kCrLf;
+                if (!lastQuaterNg_.empty())
+                    t += "●" + lastQuaterNg_ + kCrLf + lastQuaterMend_ + kCrLf;
             }
     } catch (const std::exception&) {
         return "";
@@ -699,10 +724,13 @@ std::string VQEJiku::QuaterEwCheck() {
             }
         });
         const std::string head = prefix + std::to_string(s);
-        if (!in[3]) t += head + "F Y方向：左側端部分に耐力壁がない" + kCrLf;
-        if (!in[4]) t += head + "F Y方向：右側端部分に耐力壁がない" + kCrLf;
-        if (!in[1]) t += head + "F X方向：下側端部分に耐力壁がない" + kCrLf;
-        if (!in[2]) t += head + "F X方向：上側端部分に耐力壁がない" + kCrLf;
+        // Each line with the strip it names to add walls to.
+        for (int16_t strip : {int16_t{3}, int16_t{4}, int16_t{1}, int16_t{2}}) {
+            if (in[strip]) continue;
+            const char* dir = strip >= 3 ? "Y" : "X";
+            t += head + "F " + dir + "方向：" + StripSide(strip) + "端部分に耐力壁がない" + kCrLf +
+                 mend::SideEnd(s, dir, StripSide(strip)) + kCrLf;
+        }
     }
     return t + QuaterRatioCheck();
 }

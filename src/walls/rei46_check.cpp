@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/verdict_ratio.h"
@@ -17,6 +18,7 @@
 #include "walls/vqejiku.h"
 #include "walls/vqrei46.h"
 #include "walls/wall_format.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -68,6 +70,7 @@ std::string VQEJiku::ReiWindCheck() {
         }
         return t;
     } catch (const std::exception& e) {
+        // No mend: a fault of the program, not of the input; the text names the step.
         ErrFatalMsg(home::kRei46Walls, std::string("ReiWindCheck : ") + e.what(), kErrCaption);
         return "";
     }
@@ -109,6 +112,7 @@ std::string VQEJiku::ReiJisinCheck() {
         }
         return t;
     } catch (const std::exception& e) {
+        // No mend: a fault of the program, not of the input; the text names the step.
         ErrFatalMsg(home::kRei46Walls, std::string("ReiJisinCheck : ") + e.what(), kErrCaption);
         return "";
     }
@@ -131,13 +135,16 @@ int16_t VQEJiku::Rei46Check(std::string& text, int16_t calcSwitch) {
     text.clear();
     try {
         if (gModel.ZoningSetting > 0 && gModel.ZoneRecordCount <= 0) {
-            ErrNgMsg(home::kRei46Walls, " Rei46Check : 不整形設定でゾーンデータがない");
+            ErrNgMended(home::kRei46Walls, " Rei46Check : 不整形設定でゾーンデータがない",
+                        mend::kZones);
             return 1;
         }
         int16_t status = 0;
         if (Calc(0, 0, 0) < 0) {
             const std::string zone = gModel.ZoneCalcOn != 0 ? ZonePrefix() : "";
-            ErrFatalMsg(home::kRei46Walls, zone + (zone.empty() ? "" : " ") + "Rei46Check : 令用の壁量計算エラー",
+            ErrFatalMsg(home::kRei46Walls,
+                        Mended(zone + (zone.empty() ? "" : " ") + "Rei46Check : 令用の壁量計算エラー",
+                               mend::kWallsFirst),
                         kErrCaption);
             status = 1;
         }
@@ -167,6 +174,7 @@ int16_t VQEJiku::Rei46Check(std::string& text, int16_t calcSwitch) {
         }
         return status;
     } catch (const std::exception& e) {
+        // No mend: a fault of the program, not of the input; the text names the step.
         ErrFatalMsg(home::kRei46Walls, std::string("Rei46Check : ") + e.what(), kErrCaption);
         text.clear();
         return 1;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
@@ -17,6 +18,7 @@
 #include "project/vqgene.h"
 #include "walls/vqejiku.h"
 #include "walls/vqrei46.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -247,12 +249,14 @@ int16_t VQRei46::ReiTable(int16_t startPage, intptr_t window, const std::string&
     if (!notes.empty()) p.OutPutBox(20, three ? 56 : 52, notes);
     ReiEVout(p);
     // A storey short of walls says so on this page too: the findings the
-    // calculation raised.
+    // calculation raised, below the tables (and the EV lines at 250 on), so
+    // that the findings of the chapter printed after them keep room.
     std::string shortfalls;
     for (const std::string& f : shortfalls_) shortfalls += (shortfalls.empty() ? "" : "\r\n") + f;
     if (!shortfalls.empty()) {
+        const bool ev = MemberCount(kind::kEv, 1) > 0;
         p.SetFontColor(kRed);
-        p.OutPutBox(10, std::max(p.CurrentMaxY() + 5.0f, 256.0f), shortfalls);
+        p.OutPutBox(10, std::max(p.CurrentMaxY() + 5.0f, ev ? 256.0f : 0.0f), shortfalls);
         p.SetFontColor(kBlack);
     }
     p.EndPage();
@@ -271,7 +275,7 @@ void VQRei46::ReiEVout(VqPrint& p) {
         } else {
             // The red line is the check's finding.
             const char* need = "EVに対して 地震に対する必要壁量の 1.1倍以上の壁量が必要です。";
-            ErrNgMsg(Finding(home::kRei46Walls, need, {}, {need}));
+            ErrNgMended(home::kRei46Walls, need, mend::kElevatorWalls, {}, {need});
             p.SetFontColor(kRed);
             p.OutOneLine(10, 250, need);
             p.SetFontColor(kBlack);
@@ -300,10 +304,10 @@ void VQRei46::ReiEVout(VqPrint& p) {
                                  VQmyLib::DelSpace(Texts(s).ratioX, 3) +
                                  "  Y = " + VQmyLib::DelSpace(Texts(s).ratioY, 3);
         if (!below)
-            ErrNgMsg(Finding(home::kRei46Walls,
-                             std::to_string(s) + " F EVに対して 壁量の倍率 " +
-                                 FormatNumber(f, "0.00") + " を超える壁量が必要です。",
-                             {s, ""}, {line}));
+            ErrNgMended(home::kRei46Walls,
+                        std::to_string(s) + " F EVに対して 壁量の倍率 " + FormatNumber(f, "0.00") +
+                            " を超える壁量が必要です。",
+                        mend::MoreWallsBoth(s), {s, ""}, {line});
         p.SetFontColor(below ? kBlack : kRed);
         p.OutOneLine(10, y, line);
     }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/jobmsg.h"
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
@@ -22,6 +23,7 @@
 #include "project/vqgene.h"
 #include "walls/ewall_ng_msg.h"
 #include "walls/vqejiku.h"
+#include "walls/wall_mends.h"
 #include "walls/wall_format.h"
 
 namespace zel {
@@ -62,6 +64,7 @@ int16_t VQEJiku::GousinCalc(int16_t calcType) {
         const int storeys = std::max(0, TopStoreyOfGroup() - FirstStorey() + 1);
         return static_cast<int16_t>(total == storeys ? storeys : 0);
     } catch (const std::exception& e) {
+        // No mend: a fault of the program, not of the input; the text names the step.
         ErrFatalMsg(home::kEccentricity, std::string("GousinCalc:") + e.what(), kErrCaption);
         return 0;
     }
@@ -170,6 +173,15 @@ std::string VQEJiku::WallLineShortText(int16_t storey, int16_t directions) const
     return t;
 }
 
+void VQEJiku::WallLineShortFile(int16_t storey, int16_t direction) const {
+    const char* dir = direction == 1 ? "Y" : "X";
+    if (VQError* c = ErrCollector())
+        c->VQ_FatalError(Finding(home::kEccentricity,
+                                 "★" + Mended(WallLineShortText(storey, direction),
+                                              mend::SecondLine(storey, dir)),
+                                 {storey, dir}));
+}
+
 bool VQEJiku::HensinUnknown(int16_t storey, int16_t loadKind) const {
     if (storey < 1 || storey > kWallStoreys) return false;
     return w_.hensinShort[loadKind == 1 ? 0 : 1][static_cast<size_t>(storey)] != 0;
@@ -198,11 +210,8 @@ int16_t VQEJiku::HensinRituCalc(int16_t calcType) {
         // Collected only: outside a command nobody asked for the finding.
         // Worked out while the weights print, it stands with the walls'
         // eccentricity, else the storey check that uses it.
-        if (VQError* c = ErrCollector())
-            for (int16_t d = 1; d <= 2; ++d)
-                if ((directions & d) != 0)
-                    c->VQ_FatalError(Finding(home::kEccentricity, "★" + WallLineShortText(s, d),
-                                             {s, d == 1 ? "Y" : "X"}));
+        for (int16_t d = 1; d <= 2; ++d)
+            if ((directions & d) != 0) WallLineShortFile(s, d);
     }
     const int16_t cases = CaseCount(calcType);
     const VQGene* gene = owner_ ? owner_->Gene() : nullptr;
@@ -220,7 +229,9 @@ int16_t VQEJiku::HensinRituCalc(int16_t calcType) {
         if (wx0 * wy0 == 0) {
             const std::string z = ZonePrefix();
             auto fail = [&](const char* what) {
-                ErrFatalMsg(home::kEccentricity, z.empty() ? std::string(what) : z + "で" + what, kErrCaption);
+                ErrFatalMsg(home::kEccentricity,
+                            Mended(z.empty() ? std::string(what) : z + "で" + what, mend::kWindData),
+                            kErrCaption);
                 return int16_t{0};
             };
             constexpr const char* kDrawn = "作図ﾃﾞｰﾀによる風圧力偏心率算定でエラー";
@@ -284,11 +295,14 @@ int16_t VQEJiku::HensinRituCalc(int16_t calcType) {
                     FormatNumber(limit, "0.00");
                 for (auto [ratio, dir] : {std::pair{rx, "X"}, std::pair{ry, "Y"}}) {
                     if (!(ratio > limit)) continue;
+                    const bool x = dir[0] == 'X';
+                    const CentresAcross across{x ? cy : cx, x ? ly : lx, true};
                     if (four)
-                        ErrEwallNgMsg(home::kEccentricity, kind, c, s, dir, limit, ratio, {line});
+                        ErrEwallNgMsg(home::kEccentricity, kind, c, s, dir, limit, ratio, {line},
+                                      across);
                     else if (owner_ && owner_->CalcCondition_Hensin(condition) == 1)
                         ErrEwallNgMsg(home::kEccentricity, static_cast<int16_t>(kind > 0 ? 5 : -5),
-                                      0, s, dir, limit, ratio, {line});
+                                      0, s, dir, limit, ratio, {line}, across);
                 }
                 text += "偏心距離     ey = " + Field40(F3(cy) + " - " + F3(ly) + " = " + F3(ey)) +
                         " ex = " + F3(cx) + " - " + F3(lx) + " = " + F3(ex) + kCrLf;

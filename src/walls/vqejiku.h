@@ -148,6 +148,9 @@ public:
     // The finding of such a storey, one line per direction:
     // "1F Y方向 偏心率を算定できません（耐力壁線が2つ以上必要です）".
     std::string WallLineShortText(int16_t storey, int16_t directions) const;
+    // Files that finding of one direction (1 Y, 2 X), with its mend line,
+    // in the collector of the command (none: nobody asked for it).
+    void WallLineShortFile(int16_t storey, int16_t direction) const;
     // True when the last eccentricity step considered the load kind (1
     // seismic, any other wind) and could not work out the storey's ratios:
     // its ratios and torsion factors are not to be read as values.
@@ -440,6 +443,10 @@ public:
     std::string HinBraceList(int16_t i) const;
 
     int16_t BraceCount() const { return brace_.count; }
+    // The entries list 1 (bearing walls), 2 (joints) or 3 (quasi-walls)
+    // holds, or, while it is empty, the entries of the file its first use
+    // reads: counted aside, the list left as it is and nothing asked.
+    int16_t EntriesInUse(int16_t list);
     int16_t HinBraceCount() const { return hinBrace_.count; }
     int16_t SigutiCount() const { return siguti_.count; }
     // Count to 0; the arrays stay until the next store.
@@ -676,9 +683,11 @@ private:
     std::string QuaterStripText(int16_t storey, const QuaterStrip& q) const;
     std::string QuaterCheckText(int16_t storey, int16_t direction);
     // Files the finding of a failing wall-ratio ratio unless the check is
-    // switched off, and keeps it as the last one.
-    void QuaterRatioNg(int16_t storey, int16_t direction, double ratio);
-    std::string lastQuaterNg_;
+    // switched off, and keeps it as the last one with its mend line, which
+    // names the side-end strip short of walls (strip 1 lower, 2 upper, 3
+    // left, 4 right).
+    void QuaterRatioNg(int16_t storey, int16_t direction, double ratio, int16_t shortStrip);
+    std::string lastQuaterNg_, lastQuaterMend_;
     std::string ReiWindCheck();
     std::string ReiJisinCheck();
     VQRei46* rei46_ = nullptr;

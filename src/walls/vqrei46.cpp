@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/apptype.h"
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/verdict_ratio.h"
@@ -21,6 +22,7 @@
 #include "project/vqgene.h"
 #include "walls/vqejiku.h"
 #include "walls/wall_format.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -185,7 +187,7 @@ std::string VQRei46::DataCheck() {
 int16_t VQRei46::Calc(int16_t msgMode, bool /*recalc*/) {
     const bool messages = msgMode != 0;
     if (Irregular() && gModel.ZoneRecordCount <= 0) {
-        ErrNgMsg(home::kRei46Walls, "不整形指定でｿﾞｰﾝﾃﾞｰﾀがない");
+        ErrNgMended(home::kRei46Walls, "不整形指定でｿﾞｰﾝﾃﾞｰﾀがない", mend::kZones);
         return 1;
     }
     texts_ = {};
@@ -199,14 +201,15 @@ int16_t VQRei46::Calc(int16_t msgMode, bool /*recalc*/) {
     shortfalls_.clear();
     const std::string missing = DataCheck();
     if (!missing.empty()) {
-        ErrNgMsg(home::kRei46Walls, missing);
+        ErrNgMsg(home::kRei46Walls, Mended(missing, mend::kProjectedAreas));
         return 1;
     }
     VQGene* gene = owner_ ? owner_->Gene() : nullptr;
     if (!gene || !jiku_) return 1;
     const int16_t roof = gene->YaneKind();
     if (roof == 0) {
-        ErrFatalMsg(home::kRoofKind, std::string("屋根種別が設定されていない") + kCrLf, kErrCaption);
+        ErrFatalMsg(home::kRoofKind, Mended("屋根種別が設定されていない", mend::kRoofKind) + kCrLf,
+                    kErrCaption);
         return 1;
     }
     const int16_t storeys = static_cast<int16_t>(std::clamp<int>(gModel.StoreyCount, 1, 3));
@@ -228,7 +231,8 @@ int16_t VQRei46::Calc(int16_t msgMode, bool /*recalc*/) {
     }
 
     if (jiku_->Calc(0, 0, 0) < 0) {
-        ErrFatalMsg(home::kRei46Walls, "令用耐力壁長の計算でエラー", kErrCaption);
+        ErrFatalMsg(home::kRei46Walls, Mended("令用耐力壁長の計算でエラー", mend::kWallsFirst),
+                    kErrCaption);
         return 1;
     }
     std::array<float, 4> existX{}, existY{};
@@ -239,7 +243,9 @@ int16_t VQRei46::Calc(int16_t msgMode, bool /*recalc*/) {
         walls &= existX[static_cast<size_t>(s)] * existY[static_cast<size_t>(s)] > 0;
     }
     if (!walls) {
-        ErrFatalMsg(home::kRei46Walls, ZoneIn("で") + "耐力壁がないか、壁量が 0 の階がある。", kErrCaption);
+        ErrFatalMsg(home::kRei46Walls,
+                    Mended(ZoneIn("で") + "耐力壁がないか、壁量が 0 の階がある。", mend::kNoWalls),
+                    kErrCaption);
         return 1;
     }
 
@@ -266,13 +272,17 @@ int16_t VQRei46::Calc(int16_t msgMode, bool /*recalc*/) {
     nobeArea_ = 0;
 
     const std::string zone = ZoneIn("で");
-    // A storey short of walls: the finding, and the line its page prints.
-    const auto shortOf = [&](const char* dir, const char* load, int16_t s, double need) {
+    // A storey short of walls: the finding, and the line its page prints;
+    // the mend line gives what the walls have beside what they need.
+    const auto shortOf = [&](const char* dir, const char* load, int16_t s, double need,
+                             double exist) {
         const std::string t = zone + "令46の" + dir + "方向の" + load +
                               "に対する設計壁量が不足しています( " + std::to_string(s) +
                               " F 必要L=" + F3(need) + " )";
         shortfalls_.push_back(t);
-        ErrFatalMsg(Finding(home::kRei46Walls, t, {s, dir}, {t}), kErrCaption);
+        ErrFatalMsg(Finding(home::kRei46Walls, Mended(t, mend::Rei46Short(s, dir, exist, need)),
+                            {s, dir}, {t}),
+                    kErrCaption);
     };
     for (int16_t s = top; s >= first; --s) {
         const size_t si = static_cast<size_t>(s);
@@ -287,14 +297,14 @@ int16_t VQRei46::Calc(int16_t msgMode, bool /*recalc*/) {
             t.ratioX = RatioV7(existX[si], L);
             t.ratioY = RatioV7(existY[si], L);
             for (auto [exist, dir] : {std::pair{existX[si], "X"}, std::pair{existY[si], "Y"}})
-                if (exist < L) shortOf(dir, "地震", s, L);
+                if (exist < L) shortOf(dir, "地震", s, L, exist);
         }
         auto wind = [&](float aw, float sumAw, float req, float exist, std::string& awText,
                         std::string& sumText, std::string& ratioText, const char* dir) {
             awText = V7(aw);
             sumText = V7(sumAw);
             if (req != 0) ratioText = RatioV7(exist, req);
-            if (exist < req) shortOf(dir, "風圧力", s, req);
+            if (exist < req) shortOf(dir, "風圧力", s, req, exist);
         };
         if (ax != 0) {
             ReiWLnX(s);
@@ -306,11 +316,15 @@ int16_t VQRei46::Calc(int16_t msgMode, bool /*recalc*/) {
         }
         t.area = V7(area[si]);
         if (ax * ay == 0 && messages)
-            ErrFatalMsg(home::kProjectedAreas, zone + std::to_string(s) + " 階の令用見付面積が設定されていない",
+            ErrFatalMsg(home::kProjectedAreas,
+                        Mended(zone + std::to_string(s) + " 階の令用見付面積が設定されていない",
+                               mend::kProjectedAreas),
                         kErrCaption);
     }
     if ((CurrentAppType == 1 || CurrentAppType == 3) && RoundHalfEven(nobeArea_, 3) > 500.0)
-        ErrFatalMsg(home::kFloorAreas, "延べ面積が 500㎡ を超えている　" + F3(nobeArea_), kErrCaption);
+        ErrFatalMsg(home::kFloorAreas,
+                    Mended("延べ面積が 500㎡ を超えている　" + F3(nobeArea_), mend::kFloorArea500),
+                    kErrCaption);
     return 0;
 }
 

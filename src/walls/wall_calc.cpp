@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/apptype.h"
+#include "common/mended_finding.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
 #include "loads/derived_values.h"
@@ -16,6 +17,7 @@
 #include "model/zoning.h"
 #include "project/project_data.h"
 #include "walls/vqejiku.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -266,7 +268,9 @@ bool VQEJiku::KaiOutlineSet(int16_t s, PointList* made) {
     PointList& poly = made ? *made : local;
     const int n = KaiOutlineMake(s, poly);
     if (n == 0) {
-        ErrFatalMsg(home::kSeismicWeights, std::to_string(s) + "F 地震床まわりの閉じたデータの作成エラー",
+        ErrFatalMsg(home::kSeismicWeights,
+                    Mended(std::to_string(s) + "F 地震床まわりの閉じたデータの作成エラー",
+                           mend::kSeismicFloorOutline),
                     "エラーメッセージ");
         return false;
     }

@@ -18,6 +18,7 @@
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "model/zoning.h"
+#include "walls/ewall_ng_msg.h"
 #include "walls/vqejiku.h"
 
 namespace zel {
@@ -134,6 +135,7 @@ int16_t VQEJiku::EWallLengthCalc(int16_t caseArg, int16_t /*printFlag*/, int16_t
             }
         return 0;
     } catch (const std::exception& e) {
+        // No mend: a fault of the program, not of the input; the text names the step.
         ErrNgMsg(home::kWallLengths, std::string("EWallLengthCalc:") + e.what());
         return 1;
     }
@@ -211,7 +213,7 @@ int16_t VQEJiku::PEWallLengthCalc(int16_t caseArg) {
                 MemberRec w;
                 MemberGet(kind::kEwall, s, under, w);
                 if (EwallBairituGet(CInt(w.p1), caseArg, s, under) + a > 7.0f)
-                    ErrFatalMsg(home::kWallSpecs, "壁倍率が 7.0 を超えている", kErrCaption);
+                    ErrMultiplierAbove7();
             }
             return F;
         };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
@@ -13,6 +14,7 @@
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "walls/vqejiku.h"
+#include "walls/wall_mends.h"
 
 namespace zel {
 
@@ -82,8 +84,10 @@ int16_t VQEJiku::EwallCorrectionBase(int16_t storey, int32_t wall, int16_t caseA
     // A specification missing from the list has no multiplier to share out.
     if (a == 0) {
         if (spec < 1 || spec > BraceCount())
-            ErrNgMsg(home::kWallSpecs, std::to_string(storey) + "階 耐力壁No." + std::to_string(wall) +
-                     "の耐力壁仕様 " + std::to_string(spec) + " が仕様リストにない");
+            ErrNgMended(home::kWallSpecs,
+                        std::to_string(storey) + "階 耐力壁No." + std::to_string(wall) +
+                            "の耐力壁仕様 " + std::to_string(spec) + " が仕様リストにない",
+                        mend::kWallSpecMissing);
         return 0;
     }
     const int16_t kubun = BraceKubun(spec);

@@ -79,13 +79,9 @@ int16_t VQEJiku::CalcAns(int16_t calcType, CaseTexts& answers, CaseTexts& combin
     // A storey without two lines in a direction fails by name; the tables
     // and the other storeys' eccentricity are printed all the same.
     if (kinds >= 1)
-        if (VQError* e = ErrCollector())
-            for (int16_t s = FirstStorey(); s <= TopStoreyOfGroup(); ++s)
-                for (int16_t d = 1; d <= 2; ++d)
-                    if ((WallLineShort(s) & d) != 0)
-                        e->VQ_FatalError(Finding(home::kEccentricity,
-                                                 "★" + WallLineShortText(s, d),
-                                                 {s, d == 1 ? "Y" : "X"}));
+        for (int16_t s = FirstStorey(); s <= TopStoreyOfGroup(); ++s)
+            for (int16_t d = 1; d <= 2; ++d)
+                if ((WallLineShort(s) & d) != 0) WallLineShortFile(s, d);
     const std::string common = Repeat(' ', 5) + "α * L" + Repeat(' ', 52) + "      Ld";
     std::string headX = common, headY = common;
     if (kinds >= 1) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/apptype.h"
+#include "common/mended_finding.h"
 #include "common/numrules.h"
 #include "common/report_chapter.h"
 #include "common/vqerror.h"
@@ -21,6 +22,7 @@
 #include "walls/vqejiku.h"
 #include "walls/vqejuryo.h"
 #include "walls/wall_format.h"
+#include "walls/wall_mends.h"
 #include "walls/weight_rows.h"
 
 namespace zel {
@@ -177,9 +179,11 @@ void VQEjuryo::LowUnitsReport() const {
     // Not fatal: the weights are what the project holds, but a run on them
     // is no success to report.
     for (const auto& [kindCode, unit] : lowUnits_)
-        ErrNgMsg(home::kSeismicWeights, "地震用重量 : " + std::string(MemberKindInfoOf(kindCode).name) + "の単位重量 " +
-                 std::to_string(unit) + " N/㎡ は " + std::to_string(kLeastUnitWeight) +
-                 " N/㎡ 未満です。");
+        ErrNgMended(home::kSeismicWeights,
+                    "地震用重量 : " + std::string(MemberKindInfoOf(kindCode).name) + "の単位重量 " +
+                        std::to_string(unit) + " N/㎡ は " + std::to_string(kLeastUnitWeight) +
+                        " N/㎡ 未満です。",
+                    mend::kUnitWeight);
 }
 
 bool VQEjuryo::EwallZoneOneFlor(WeightCase d, int16_t k) {
@@ -307,8 +311,10 @@ bool VQEjuryo::OneFlorDirected(WeightCase d, int16_t k, int16_t top) {
     if (d == 1) text += FloorAreaLine(1, k);
     caseText_[static_cast<size_t>(d)][static_cast<size_t>(k)] = text;
     if (*W > 0) return true;
-    ErrFatalMsg(home::kSeismicWeights, "EwallZoneOneFlor : " + std::to_string(k) + "F の" + (d == 1 ? "Y" : "X") +
-                    "方向の重量が 0 のため重心を求められません",
+    ErrFatalMsg(home::kSeismicWeights,
+                Mended("EwallZoneOneFlor : " + std::to_string(k) + "F の" + (d == 1 ? "Y" : "X") +
+                           "方向の重量が 0 のため重心を求められません",
+                       mend::kSeismicWeightData),
                 kErrCaption);
     return false;
 }

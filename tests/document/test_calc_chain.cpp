@@ -248,8 +248,11 @@ TEST_F(ChainTest, WallSummaryTableByHand) {
         "係数",
     };
     EXPECT_EQ(Lines(text), expected);
-    // Lines 8 and 17 report the same storey: the collector keeps it once.
-    EXPECT_EQ(Collected(ErrMsgKind::Ng), "2階 Y方向の壁量ゼロ\r\n");
+    // Lines 8 and 17 report the same storey: the collector keeps it once,
+    // with the walls to add.
+    EXPECT_EQ(Collected(ErrMsgKind::Ng),
+              "●2階 Y方向の壁量ゼロ\r\n  (2F の Y方向の耐力壁を増やすか、倍率の高い仕様に変えてください。"
+              "その階に切り替え、耐 ボタンで入力します)\r\n");
 }
 
 // The judgement row passes when Ln x alpha <= Ld, compared unrounded: with

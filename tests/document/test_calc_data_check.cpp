@@ -218,11 +218,26 @@ TEST_F(CalcDataCheckTest, FloorCoverIsAskedInType4) {
     CalcDataCheck(text, 0);
     EXPECT_FALSE(Has(text, cover));
     ASSERT_EQ(platform.messages->asked().size(), 1u) << text;
-    EXPECT_EQ(platform.messages->asked()[0].text,
-              cover + "\r\n\r\n地震力用重量算定関連のﾃﾞｰﾀはこれでいいでしょうか？\r\n");
+    // Below the finding, what its "屋根面積" is and what goes over a smaller
+    // upper storey; in this edition every balcony counts.
+    const std::string said = platform.messages->asked()[0].text;
+    const std::string mend = cover + "\r\n  (「屋根面積」は、上の階の 地床 と、その階に入力した 地屋 と 地バ を合わせた、";
+    EXPECT_TRUE(said.starts_with(mend)) << said;
+    EXPECT_NE(said.find("上の階が小さいところ（下屋・ﾛｰｼﾞｱ）の上は、上の階に切り替え、"), std::string::npos) << said;
+    EXPECT_TRUE(said.ends_with(")\r\n\r\n地震力用重量算定関連のﾃﾞｰﾀはこれでいいでしょうか？\r\n")) << said;
     platform.messages->QueueAnswer(kResNo);
     CalcDataCheck(text, 0);
-    EXPECT_TRUE(Has(text, cover + "\r\n"));
+    EXPECT_TRUE(Has(text, mend)) << text;
+    // The grades edition stops on it without a question, and counts the
+    // balconies marked 出隅判定 = 1 only: the mend says so.
+    const int16_t type = CurrentAppType;
+    CurrentAppType = kAppVivozorud;
+    CalcDataCheck(text, 0);
+    EXPECT_EQ(platform.messages->asked().size(), 2u);
+    EXPECT_TRUE(Has(text, cover + "\r\n  (「屋根面積」は、上の階の 地床 と、その階に入力した 地屋 と "
+                                 "地バ（ﾌﾟﾛﾊﾟﾃｨの 出隅判定 = 1） を合わせた、"))
+        << text;
+    CurrentAppType = type;
     // Missing seismic-weight input comes first and leaves the question out.
     MembersCleared();
     Put(kind::kEyuka, 2, {Rec(1, 1, 7, 11)});

@@ -144,8 +144,17 @@ TEST_F(GeneDocumentTest, SpecificationListReset) {
     EXPECT_EQ(GeneSpecListClear(*doc, 1, 0), "登録:0");
     EXPECT_EQ(GeneSpecListClear(*doc, 4, 0), "登録:0");
     EXPECT_EQ(doc->Modify(), 0);  // a settings file is not the open project
-    EXPECT_EQ(GeneSpecCounts(*doc)[0], 0);
     EXPECT_EQ(doc->VQHorizon()->Count(), 0);
+    // Emptied, the list is taken from its file when next used: the count
+    // shown is what that use reads, counted without reading it in (the
+    // list stays empty, the project unchanged).
+    const int16_t shown = GeneSpecCounts(*doc)[0];
+    EXPECT_GT(shown, 1);
+    EXPECT_EQ(e.BraceCount(), 0);
+    EXPECT_EQ(doc->Modify(), 0);
+    ASSERT_EQ(e.BraceListRead(""), -1);
+    EXPECT_EQ(e.BraceCount(), shown);
+    e.BraceCountClear();
     // The cleared file name falls back to the sample under the program folder.
     EXPECT_NE(doc->VQHorizon()->SiyouListFileName().find("database/sample.hor"), std::string::npos);
     EXPECT_EQ(GeneSpecListClear(*doc, 2, -1), "登録:0");

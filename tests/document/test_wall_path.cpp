@@ -126,6 +126,40 @@ TEST_F(WallCalcTest, ChecksShowTheirProgressAndTheBusyPointer) {
     EXPECT_EQ(platform.events->depth, 0);
 }
 
+// The wall-quantity editions' steps stop on missing projected areas and
+// wind data, each with the line that says where they are made: the Article
+// 46 step on areas of 0, the wall lengths of the full calculation on wind
+// data not made (as the report stops), never a result over a wind of 0.
+TEST_F(WallCalcTest, WallQuantityStopsSayWhereTheDataAreMade) {
+    const std::string areas = "  (見付面積は 編集(E) → 見付面積・風圧力(W) の「見付面積計算式設定」を押して作ります。";
+    const std::string wind = "風圧力算定ﾃﾞｰﾀが設定されていない。\r\n  (編集(E) → 見付面積・風圧力(W) で"
+                             "「見付面積計算式設定」、\r\n   「計算ﾃﾞｰﾀ作成」の順に押してください)";
+    D().Gene()->Rei46Out(0);
+    for (int16_t type : {kAppVedodiza, kAppVivozorud}) {
+        SCOPED_TRACE(type);
+        CurrentAppType = type;
+        D().Rei46()->ReiWax(1, 0);
+        ErrJobStart();
+        EXPECT_EQ(WallCalcDataCheck(wallstep::kRei46), 0);
+        const std::string stop = Collected(ErrMsgKind::Ng);
+        EXPECT_NE(stop.find("1階の見付面積が 0 である。\r\n" + areas), std::string::npos) << stop;
+        ErrJobStart();
+        EasyMode = 0;
+        D().Rei46()->MitukeCalcFlag(0);
+        EXPECT_EQ(WallCalcDataCheck(wallstep::kWallLength), 0);
+        EXPECT_NE(Collected(ErrMsgKind::Ng).find(wind), std::string::npos) << Collected(ErrMsgKind::Ng);
+        // Without the wind in the calculation, no stop.
+        ErrJobStart();
+        EasyMode = 1;
+        EXPECT_EQ(WallCalcDataCheck(wallstep::kWallLength), 1) << Collected(ErrMsgKind::Ng);
+        EasyMode = 0;
+    }
+    // The allowable-stress editions check their wind data elsewhere.
+    CurrentAppType = kAppVqwood;
+    ErrJobStart();
+    EXPECT_EQ(WallCalcDataCheck(wallstep::kWallLength), 1) << Collected(ErrMsgKind::Ng);
+}
+
 TEST_F(WallCalcTest, StepResults) {
     int16_t print = 0;
     // Success without printing is -1, failure 0.

@@ -269,11 +269,13 @@ std::vector<std::string> PdfPageTexts(const std::string& pdf) {
     return pages;
 }
 
-std::shared_ptr<std::string> EndToEnd::AnswerText(const std::string& what, bool withTitle) {
+std::shared_ptr<std::string> EndToEnd::AnswerText(const std::string& what, bool withTitle,
+                                                  const std::string& shot) {
     auto text = std::make_shared<std::string>();
-    user().ExpectDialog<frmAns>(what, [text, withTitle](frmAns& a) {
+    user().ExpectDialog<frmAns>(what, [this, text, withTitle, shot](frmAns& a) {
         if (withTitle) *text = a.windowTitle().toStdString() + "\n";
         *text += a.txtAns->toPlainText().toStdString();
+        if (!shot.empty()) user().Shot(shot);
         User::Click(a.Command1);
     });
     return text;

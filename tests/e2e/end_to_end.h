@@ -117,8 +117,10 @@ protected:
     User& user() { return *user_; }
 
     // The answer window the next step opens: its text (after its caption
-    // with `withTitle`), read before OK closes it.
-    std::shared_ptr<std::string> AnswerText(const std::string& what, bool withTitle = false);
+    // with `withTitle`), read before OK closes it; a picture of it under
+    // the name `shot`, when one is given.
+    std::shared_ptr<std::string> AnswerText(const std::string& what, bool withTitle = false,
+                                            const std::string& shot = "");
     // ﾌｧｲﾙ → 一貫印刷 of the whole report to `pdf` through the print
     // dialog's PDF printer; `before` scripts what comes between the print
     // button and the findings (a question). The findings' text; without

@@ -535,8 +535,9 @@ protected:
     void PlanClick(float x, float y) { WindowClick(Window().picDraw, Grid(x, y)); }
 };
 
-// The question a wall drawn right to left asks is answered with a click on
-// its button; the clicks of the next wall are the next wall's. A purlin
+// The question a wall of two heights drawn right to left asks is answered
+// with a click on its button; the clicks of the next wall are the next
+// wall's. A purlin
 // drawn where no seismic roof is gets the refusal in the answer window; a
 // click on the plan while it stands is no plan click, and Return closes it
 // ("閉じる" has its letter).
@@ -555,6 +556,10 @@ TEST_F(EndToEndBoxClicks, TheClicksAroundABoxAreNotLost) {
         PlanClick(0, 0);
         PlanClick(8, 6);
         user().Button(Window(), "壁");
+        // A wall of one height is the same turned round and asks nothing:
+        // this one is higher at its end.
+        User::Type(Window().Panel()->txtProperty[2], "3.2");
+        User::Leave(Window().Panel()->txtProperty[2]);
         user().ExpectDialog<QMessageBox>("the direction question", [&](QMessageBox& b) {
             EXPECT_TRUE(b.text().contains("始点終点を入れ替えます。変換していいですか？"));
             QAbstractButton* yes = b.button(QMessageBox::Yes);

@@ -817,7 +817,7 @@ protected:
         EXPECT_EQ(Setting("Cad", "11"), "255");
         EXPECT_EQ(Setting("Cad", "Count"), "70");
         user().ExpectBox("現在のXY基準ｻﾌｨｯｸｽは", QMessageBox::No);
-        user().Menu(Window(), {"設定(&S)", "XY基準ｻﾌｨｯｸｽ=1"});
+        user().Menu(Window(), {"設定(&S)", "XY基準ｻﾌｨｯｸｽ=1(&F)"});
         user().ScriptDone();
     }
 

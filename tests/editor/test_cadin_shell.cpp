@@ -232,7 +232,7 @@ TEST_F(CadInTest, LoadShowsTheStateWithoutProject) {
     EXPECT_TRUE(Menu("mnuViewGrid").checked);
     EXPECT_TRUE(Menu("mnuOverLapCheck(0)").checked);
     EXPECT_EQ(platform.settings->Get("File", "OverLapCheckYane", ""), "1");
-    EXPECT_EQ(Menu("mnuXY").caption, " XY基準ｻﾌｨｯｸｽ=1");
+    EXPECT_EQ(Menu("mnuXY").caption, " XY基準ｻﾌｨｯｸｽ=1(&F)");
     EXPECT_EQ(c.KaiNo(), 1);
     EXPECT_EQ(c.Member(), 17);
     EXPECT_EQ(c.CursorTimer().Interval(), 100);

@@ -200,7 +200,8 @@ TEST_F(FrmCadInTest, CoordinateBoxesShowTheirDigits) {
 }
 
 // No letter answers two controls that can be on the screen together: the
-// main window, the general items (every tab) and the design conditions.
+// main window, the general items (every tab), the design conditions and the
+// axis spacings (whose X axis and close button once shared Alt+X).
 TEST_F(FrmCadInTest, NoMnemonicTwiceInAWindow) {
     ASSERT_EQ(form->OpenProject(DataPath("project/type4.vqh")), 1);
     QCoreApplication::processEvents();
@@ -213,8 +214,9 @@ TEST_F(FrmCadInTest, NoMnemonicTwiceInAWindow) {
     };
     form->Core().mnuEditSub_Click(0);
     form->Core().mnuEditSub_Click(1);
+    form->MenuAction("mnuJikuSet")->trigger();
     ModalExecRunner() = nullptr;
-    EXPECT_EQ(seen, (QStringList{"frmGene", "frmCalcData"}));
+    EXPECT_EQ(seen, (QStringList{"frmGene", "frmCalcData", "frmJikuSet"}));
 }
 
 // Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z) take an edit back and again.

@@ -68,6 +68,23 @@ TEST(HelpSectionsTest, EveryStopHasASectionNamingItsMend) {
           "ﾂｰﾙ(O) → 耐力壁仕様編集(E)"}},
         {"★許容耐力に対する検定比が 1 を超えている",
          {"の許容耐力に対する検定比が 1 を超えている。", "部材ボタンの 耐", "倍率の高い仕様"}},
+        {"…の見付面積が 0 である。",
+         {"2階の見付面積が 0 である。", "編集(E) → 見付面積・風圧力(W)", "「見付面積計算式設定」",
+          "計算(C) → 令46の検討(R)"}},
+        {"★令46の…方向の…に対する設計壁量が不足しています",
+         {"設計壁量が不足しています( 1 F 必要L=21.862 )", "存在壁量 L=15.470、あと 6.392 足りません",
+          "部材ボタンの 耐"}},
+        {"★偏心率が 0.3 を超えている",
+         {"に対する偏心率が 0.3 を超えている。", "右側に寄っています", "左側 = X の小さい側",
+          "剛心は耐力壁の多い", "部材ボタンの 耐"}},
+        {"★剛性率が 0.6以下", {"の剛性率が 0.6以下。", "部材ボタンの 耐", "剛心から遠い側"}},
+        {"壁量計算の版の計算と印刷",
+         {"計算(C) → 令46の検討(R)", "計算(C) → 耐力壁長さの検討(J)", "四分割法",
+          "柱の仕口金物の選定", "ﾌｧｲﾙ(F) → 一貫印刷(P) の中でだけ", "水平構面（床倍率）・基礎"}},
+        {"品確法の版の計算と印刷", {"水平構面の検討", "基礎の検討はありません", "剛（床剛性）"}},
+        {"1 F の床面積(…)より 2 F の屋根面積(…)が少ない",
+         {"「屋根面積」は、上の階の 地床 と", "地屋", "地バ", "出隅判定 = 1", "下屋・ﾛｰｼﾞｱ"}},
+        {"元に戻す・やり直し", {"Ctrl+Z", "ﾊﾞｯｸｱｯﾌﾟ", "元に戻せなくなります"}},
         {"以下の梁の検定比が 1 を超えています",
          {"RF No.18 (GNo.15)", "最小断面検定をする", "個別検討に登録(R)", "巾", "樹種",
           "ｽﾊﾟﾝを短く"}},
@@ -78,8 +95,10 @@ TEST(HelpSectionsTest, EveryStopHasASectionNamingItsMend) {
         for (const char* said : s.says)
             EXPECT_NE(text.find(said), std::string::npos) << s.heading << ": " << said;
     }
-    // The wind stop is quoted as the screen shows it, not as another text.
-    EXPECT_EQ(page.find("見付面積が 0 である"), std::string::npos);
+    // The wind stop is quoted as the screen shows it, not as the Article 46
+    // stop of its own section.
+    EXPECT_EQ(HelpSectionText(page, "風圧力算定ﾃﾞｰﾀが設定されていない").find("見付面積が 0 である"),
+              std::string::npos);
     // The gable stop's example names its axis.
     EXPECT_NE(page.find("2F X方向 X9 通り (X=7.280) の妻側に妻壁がありません"), std::string::npos);
 }

@@ -661,7 +661,7 @@ TEST_F(PlanCanvasTest, XYBaseSuffixChangesTheRulerLabels) {
     EXPECT_FALSE(xRuler.Texts("X1").empty());
     platform.messages->QueueAnswer(kResYes);
     c.MenuClick("mnuXY");
-    EXPECT_EQ(c.ui.Menu("mnuXY").caption, " XY基準ｻﾌｨｯｸｽ=0");
+    EXPECT_EQ(c.ui.Menu("mnuXY").caption, " XY基準ｻﾌｨｯｸｽ=0(&F)");
     EXPECT_FALSE(xRuler.Texts("X0").empty());
     EXPECT_EQ(platform.settings->Get("Print", "XYbase", ""), "0");
 }

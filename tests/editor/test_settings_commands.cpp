@@ -32,7 +32,8 @@ TEST_F(SettingsTest, XYBaseSuffixOnlyOnYes) {
         platform.messages->QueueAnswer(kResYes);
         w->MenuClick("mnuXY");
         EXPECT_EQ(gModel.XYBase, expected);
-        EXPECT_EQ(w->ui.Menu("mnuXY").caption, " XY基準ｻﾌｨｯｸｽ=" + std::to_string(expected));
+        EXPECT_EQ(w->ui.Menu("mnuXY").caption,
+                  " XY基準ｻﾌｨｯｸｽ=" + std::to_string(expected) + "(&F)");
         EXPECT_EQ(platform.settings->Get("Print", "XYbase", ""), std::to_string(expected));
     }
 }

@@ -39,7 +39,8 @@ protected:
         });
         return out;
     }
-    // The collected message lines, without the blank ones.
+    // The collected message lines, without the blank ones and the mend
+    // lines.
     static std::vector<std::string> Lines() {
         std::vector<std::string> out;
         std::string text = Messages();
@@ -47,7 +48,8 @@ protected:
         while (start < text.size()) {
             size_t end = text.find("\r\n", start);
             if (end == std::string::npos) end = text.size();
-            if (end > start) out.push_back(text.substr(start, end - start));
+            // A finding's mend lines below it are indented.
+            if (end > start && text[start] != ' ') out.push_back(text.substr(start, end - start));
             start = end + 2;
         }
         return out;
@@ -191,6 +193,9 @@ TEST_F(MitukeModelTest, StoreyWithoutWallsOrOutlineIsReported) {
     rei46.MitukeZuFlag(1);
     MitukeModelMake();
     EXPECT_EQ(Lines(), (std::vector<std::string>{"●2F の壁ﾃﾞｰﾀがありません。"}));
+    EXPECT_TRUE(Messages().starts_with(
+        "●2F の壁ﾃﾞｰﾀがありません。\r\n  (その階に切り替え、壁 ボタンで外壁を外周に"))
+        << Messages();
     EXPECT_EQ(UsedOf(6).size(), 4u);  // storey 1 goes on
 
     ErrCollectorResetForTest();

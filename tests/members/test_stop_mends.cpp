@@ -81,6 +81,22 @@ TEST_F(StopMendTest, EveryStopSaysItsMendAndHasItsHelp) {
          "  (2F の X方向の耐力壁を増やすか、倍率の高い仕様に変えてください。その階に切り替え、"
          "耐 ボタンで入力します)",
          "★許容耐力に対する検定比が 1 を超えている"},
+        {"eccentricity: the walls lean right of the weight",
+         [] {
+             ErrEwallNgMsg(home::kEccentricity, 4, 1, 1, "Y", 0.3f, 0.41f, {}, {4.55f, 6.12f, true});
+             return Collected(ErrMsgKind::Fatal);
+         },
+         "★1 階のY方向の地震力に対する偏心率が 0.3 を超えている。< 0.41 > [CASE 1 ]",
+         "  (1F の Y方向の耐力壁は右側に寄っています (剛心 Lx=6.120、重心 4.550)。",
+         "★偏心率が 0.3 を超えている"},
+        {"a soft storey",
+         [] {
+             ErrEwallNgMsg(home::kSeismicCheck, 3, 0, 1, "Y", 0, 0.45f, {}, {4.55f, 6.12f, true});
+             return Collected(ErrMsgKind::Fatal);
+         },
+         "★1 階のY方向の剛性率が 0.6以下。< 0.45 >",
+         "  (1F の Y方向の耐力壁を増やすか、倍率の高い仕様に変えてください。",
+         "★剛性率が 0.6以下"},
         {"a beam over ratio 1 at the deepest section",
          [this] {
              // Far more than any depth of the list carries over 4 m.

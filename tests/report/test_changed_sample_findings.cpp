@@ -255,12 +255,18 @@ TEST_F(ChangedSampleTest, CorrectedWeightsAreSaidWhereTheyAreUsed) {
         EXPECT_FALSE(Where(doc, "地震力算定表").empty());
         const std::size_t result = report_text::ResultPage(doc);
         std::vector<std::string> listed;
+        std::size_t mends = 0;  // the lines below each that say where it is set
         report_text::EachText(doc, [&](std::size_t p, const PrintTextItem& t) {
-            if (p >= result && t.text.find("補正した地震用重量") != std::string::npos)
-                listed.push_back(report_text::Trimmed(t.text));
+            if (p < result || t.text.find("補正した地震用重量") == std::string::npos) return;
+            const std::string line = report_text::Trimmed(t.text);
+            if (line.starts_with("(補正した地震用重量はﾃﾞｰﾀﾌｧｲﾙの HOSEIWEIGHT の行の値です。"))
+                ++mends;
+            else
+                listed.push_back(line);
         });
         std::sort(listed.begin(), listed.end());
         EXPECT_EQ(listed, c.checks);
+        EXPECT_EQ(mends, c.checks.size());
     }
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/report_chapter.h"
+#include "raise_sites.h"
 #include "report/print_list.h"
 #include "test_support.h"
 #include "text_pattern.h"
@@ -25,127 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string SourceRoot() { return std::string(ZEL_TEST_DATA) + "/../../src"; }
+std::string SourceRoot() { return RaiseSourceRoot(); }
 
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The source with its comments blanked, and its string and character
-// literals too unless `literals`: a routine's name in a text or a remark is
-// no call. Every character keeps its place, so that a place found in one
-// form is the same place in the other.
-std::string Blanked(const std::string& s, bool literals) {
-    std::string out = s;
-    const auto blank = [&](std::size_t from, std::size_t to) {
-        for (std::size_t k = from; k < std::min(to, s.size()); ++k)
-            if (out[k] != '\n') out[k] = ' ';
-    };
-    for (std::size_t i = 0; i < s.size();) {
-        if (s.compare(i, 2, "//") == 0) {
-            const std::size_t end = std::min(s.find('\n', i), s.size());
-            blank(i, end);
-            i = end;
-        } else if (s.compare(i, 2, "/*") == 0) {
-            const std::size_t end = std::min(s.find("*/", i + 2), s.size() - 2) + 2;
-            blank(i, end);
-            i = end;
-        } else if (s[i] == '"' || (s[i] == '\'' && i > 0 && !std::isalnum(static_cast<unsigned char>(s[i - 1])))) {
-            const char q = s[i];
-            std::size_t k = i + 1;
-            while (k < s.size() && s[k] != q) k += s[k] == '\\' ? 2 : 1;
-            if (!literals) blank(i + 1, k);
-            i = k + 1;
-        } else {
-            ++i;
-        }
-    }
-    return out;
-}
-
-std::string CodeOnly(const std::string& s) { return Blanked(s, false); }
-
-// The first argument of the call whose "(" is at `open`.
-std::string FirstArgument(const std::string& code, std::size_t open) {
-    int depth = 0;
-    for (std::size_t i = open; i < code.size(); ++i) {
-        const char c = code[i];
-        if (c == '(' || c == '{' || c == '[') ++depth;
-        if (c == ')' || c == '}' || c == ']') {
-            if (--depth == 0) return code.substr(open + 1, i - open - 1);
-        }
-        if (c == ',' && depth == 1) return code.substr(open + 1, i - open - 1);
-    }
-    return "";
-}
-
-struct Site {
-    std::string file;
-    int line = 0;
-    std::string routine, argument;
-    std::vector<std::string> homes;  // the catalogue homes it names
-    std::string passedOn;            // or the name of what its caller gave
-};
-
-// The routines that raise a finding, and those that raise one for the home
-// their caller gives (the home their first argument).
-const Pattern& RaiseCall() {
-    static const Pattern r(
-        R"(\b(ErrNgMsg|ErrNgMended|ErrFatalMsg|ErrCheckMsg|CheckMsg|VQ_ErrMsg|VQ_FatalError|ErrEwallNgMsg|SimpleBeamCheck|CaseCheckText|NotChecked|Raise)\s*\()");
-    return r;
-}
-
-std::vector<Site> RaiseSites() {
-    std::vector<Site> sites;
-    const Pattern home(R"(home::(k[A-Za-z0-9]+))");
-    const Pattern name(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s*$)");
-    for (const auto& e : fs::recursive_directory_iterator(SourceRoot())) {
-        const std::string ext = e.path().extension().string();
-        if (ext != ".cpp" && ext != ".h") continue;
-        const std::string rel = fs::relative(e.path(), SourceRoot()).generic_string();
-        const std::string code = CodeOnly(Read(e.path()));
-        for (const PatternMatch& m0 : RaiseCall().FindAll(code)) {
-            const PatternMatch* it = &m0;
-            const std::size_t open = static_cast<std::size_t>(it->position + it->length - 1);
-            const std::size_t at = static_cast<std::size_t>(it->position);
-            // Declarations and definitions are no calls: a type before the
-            // name ("void ErrNgMsg(", "bool DemandVerdict::Raise(").
-            const std::size_t lineStart = code.rfind('\n', at) + 1;
-            const std::string before = code.substr(lineStart, at - lineStart);
-            static const Pattern declaration(R"((void|bool|int16_t|std::string|static|inline)\s+([A-Za-z_]+::)?$)");
-            if (declaration.Found(before))
-                continue;
-            Site s;
-            s.file = rel;
-            s.line = 1 + static_cast<int>(std::count(code.begin(), code.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
-            s.routine = (*it)[1];
-            s.argument = FirstArgument(code, open);
-            // A getter of the lists ("VQ_FatalError()") raises nothing.
-            if (s.argument.find_first_not_of(" \t\n") == std::string::npos) continue;
-            for (const PatternMatch& h : home.FindAll(s.argument)) s.homes.push_back(h[1]);
-            // A finding made on the spot names its home first.
-            std::string first = s.argument;
-            const std::size_t made = first.find_first_not_of(" \t\n");
-            if (made != std::string::npos && first.compare(made, 7, "Finding") == 0) {
-                const std::size_t paren = first.find_first_of("({", made);
-                if (paren != std::string::npos) first = FirstArgument(first, paren);
-            }
-            if (const auto m = name.Match(first); s.homes.empty() && m) s.passedOn = (*m)[1];
-            // A check message of text alone is no finding: it names no home.
-            if ((s.routine == "ErrCheckMsg" || s.routine == "CheckMsg") && s.homes.empty() &&
-                s.argument.find("Finding") == std::string::npos &&
-                !Pattern("Finding\\s*&?\\s+" + s.passedOn + "\\b").Found(code))
-                continue;
-            // "Raise" names other routines too: only the verdicts' raise.
-            if (s.routine == "Raise" && s.homes.empty() && s.passedOn.empty()) continue;
-            sites.push_back(std::move(s));
-        }
-    }
-    return sites;
-}
+std::string Read(const fs::path& p) { return RaiseSourceRead(p); }
 
 // The homes of the catalogue, by name, with their chapter-list codes.
 std::map<std::string, std::vector<int16_t>> Catalogue() {
@@ -198,12 +81,12 @@ std::set<int16_t> ChapterCodes() {
 }
 
 TEST(FindingHomes, EveryRaiseSiteNamesAHomeOfTheCatalogue) {
-    const std::vector<Site> sites = RaiseSites();
+    const std::vector<RaiseSite> sites = RaiseSites(RaiseSourceFiles());
     const auto catalogue = Catalogue();
     ASSERT_GT(sites.size(), 200u) << "the sources were not read";
     ASSERT_GT(catalogue.size(), 30u) << "the catalogue was not read";
     std::map<std::string, int> used;
-    for (const Site& s : sites) {
+    for (const RaiseSite& s : sites) {
         const std::string at = s.file + ":" + std::to_string(s.line) + " " + s.routine + "(" + s.argument + ")";
         if (!s.homes.empty()) {
             for (const std::string& h : s.homes) {
@@ -231,7 +114,7 @@ TEST(FindingHomes, EveryRaiseSiteNamesAHomeOfTheCatalogue) {
     EXPECT_TRUE(catalogue.at("kRun").empty());
     if (const char* path = std::getenv("ZEL_FINDING_HOMES_TABLE")) {
         std::ofstream out(path);
-        for (const Site& s : sites) {
+        for (const RaiseSite& s : sites) {
             out << s.file << ':' << s.line << '\t' << s.routine << '\t';
             if (!s.homes.empty()) {
                 for (std::size_t i = 0; i < s.homes.size(); ++i) out << (i ? " / " : "") << s.homes[i];
@@ -266,16 +149,6 @@ std::multiset<std::pair<std::string, std::string>> RunHomeStatements(
             }
             out.insert({"src/" + file, statement});
         }
-    }
-    return out;
-}
-
-std::map<std::string, std::string> SourceFiles() {
-    std::map<std::string, std::string> out;
-    for (const auto& e : fs::recursive_directory_iterator(SourceRoot())) {
-        const std::string ext = e.path().extension().string();
-        if (ext == ".cpp" || ext == ".h")
-            out[fs::relative(e.path(), SourceRoot()).generic_string()] = Read(e.path());
     }
     return out;
 }
@@ -317,7 +190,7 @@ std::vector<std::string> RunHomeFaults(const std::map<std::string, std::string>&
 // chapter's finding given that home is caught: the pull-out finding of the
 // hardware chapter, planted with it.
 TEST(FindingHomes, TheRunsOwnHomeOnlyWhereTheListSaysSo) {
-    std::map<std::string, std::string> sources = SourceFiles();
+    std::map<std::string, std::string> sources = RaiseSourceFiles();
     ASSERT_GT(RunHomeList().size(), 40u) << "the list was not read";
     const std::vector<std::string> faults = RunHomeFaults(sources);
     std::string all;

@@ -275,12 +275,15 @@ protected:
         Storey(3, 4, 4);
     }
     static constexpr const char* kFinding = "●1F X方向 四分割法の壁率比 0.400 < 0.5";
+    // Its mend names the strip short of walls, the lower one.
+    static constexpr const char* kMend =
+        "  (1F の下側端部分（外周から 1/4 の範囲）に、耐 ボタンで X方向の耐力壁を足してください)";
 };
 
 TEST_F(FailingRatioTest, EveryRunOfTheCheckFilesIt) {
     Report();
     EXPECT_EQ(Count(Messages(), "四分割法"), 1) << Messages();
-    EXPECT_TRUE(Has(Messages(), kFinding)) << Messages();
+    EXPECT_TRUE(Has(Messages(), std::string(kFinding) + "\r\n" + kMend)) << Messages();
     // Once per command, however often the texts are made.
     jiku().KaberituCalc();
     Check();
@@ -310,7 +313,7 @@ TEST_F(FailingRatioTest, TheResultCheckShowsIt) {
     LoadContextsFromDocument(*doc);
     ASSERT_EQ(rei().Calc(-1), 0) << Messages();
     EXPECT_FALSE(Has(Messages(), "四分割法")) << Messages();
-    const std::string expected = std::string(kFinding) + "\r\n";
+    const std::string expected = std::string(kFinding) + "\r\n" + kMend + "\r\n";
     EXPECT_EQ(EwallQuaterCheck(), expected);
 
     // Whatever ran last keeps its lines: a mark in them stays.
@@ -373,9 +376,12 @@ TEST_F(QuaterTest, SideEndWallCheck) {
     // Only a Y wall at x = 5 and an oblique wall at the upper left.
     Put(4, 1, {Rec(5, 1, 5, 7, 1), Rec(1, 6, 2, 7, 1)});
     std::string t = jiku().QuaterEwCheck();
+    // Each line with the strip to add walls to.
     EXPECT_EQ(t,
               "1F Y方向：右側端部分に耐力壁がない\r\n"
-              "1F X方向：下側端部分に耐力壁がない\r\n");
+              "  (1F の右側端部分（外周から 1/4 の範囲）に、耐 ボタンで Y方向の耐力壁を足してください)\r\n"
+              "1F X方向：下側端部分に耐力壁がない\r\n"
+              "  (1F の下側端部分（外周から 1/4 の範囲）に、耐 ボタンで X方向の耐力壁を足してください)\r\n");
     // Switched off by the user, but not in the simplified mode.
     jiku().QuaterCheck(true);
     EXPECT_EQ(jiku().QuaterEwCheck(), "");

@@ -115,6 +115,13 @@ TEST_F(Rei46Test, TwoStoreysSeismicAndWind) {
     EXPECT_TRUE(
         Has(Messages(), "令46のX方向の地震に対する設計壁量が不足しています( 1 F 必要L=23.200 )"))
         << Messages();
+    // Below it what the walls have, 2 x (10 + 1.599) = 23.198 (the wall of
+    // 1.5995 m counted to the mm, as the page prints it), beside what they
+    // need, and what to add.
+    EXPECT_TRUE(Has(Messages(), "必要L=23.200 )\r\n"
+                                "  (存在壁量 L=23.198、あと 0.002 足りません。1F に切り替え、耐 ボタンで "
+                                "X方向の耐力壁を足してください)"))
+        << Messages();
     EXPECT_FALSE(Has(Messages(), "令46のY方向"));
 }
 
@@ -212,7 +219,7 @@ TEST_F(Rei46Test, MissingBandAreasRoofKindAndTotalArea) {
     EXPECT_EQ(rei().Texts(1).windRatioY, "******");
     EXPECT_NE(rei().Texts(1).windX, "******");
     EXPECT_TRUE(Has(Messages(), "1 階の令用見付面積が設定されていない"));
-    EXPECT_FALSE(Has(Messages(), "風圧力"));
+    EXPECT_FALSE(Has(Messages(), "風圧力に対する設計壁量"));
     // No roof kind.
     doc->Gene()->YaneKind(0);
     ErrJobStart();

@@ -346,7 +346,11 @@ TEST_F(RigidityTest, StoreyWithOneLineFailsByName) {
     jiku().StateForTest().alphY.Reset(2, 1.3f);
     ASSERT_EQ(jiku().Calc(4, 0, 1), 0) << Messages();
     const std::string fatal = ErrCollector()->VQ_FatalError();
-    EXPECT_EQ(fatal, "★1F Y方向 偏心率を算定できません（耐力壁線が2つ以上必要です）\r\n") << fatal;
+    EXPECT_EQ(fatal,
+              "★1F Y方向 偏心率を算定できません（耐力壁線が2つ以上必要です）\r\n"
+              "  (1F の Y方向の耐力壁が 1 つの通りだけです。耐 ボタンでほかの通りにも Y方向の耐力壁を"
+              "入力してください)\r\n")
+        << fatal;
     EXPECT_EQ(jiku().WallLineShort(1), 1);
     EXPECT_TRUE(jiku().HensinUnknown(1, 1));
     EXPECT_TRUE(jiku().HensinUnknown(1, 2));
@@ -597,13 +601,71 @@ TEST(EwallNgText, EccentricityAboveThreeTenthsIsAnErrorWhateverTheLimit) {
         } else {
             EXPECT_TRUE(fatal.starts_with("★" + std::string(c.error) + "\r\n")) << fatal;
         }
-        EXPECT_EQ(e.List(ErrMsgKind::Check), std::string(c.check).empty() ? "" : c.check + std::string("\r\n"));
+        const std::string check = e.List(ErrMsgKind::Check);
+        if (std::string(c.check).empty())
+            EXPECT_EQ(check, "");
+        else
+            EXPECT_TRUE(check.starts_with(c.check + std::string("\r\n  ("))) << check;
         // Either way the finding keeps its home and the line that shows it.
         const auto raised = e.RaisedSince(0);
         ASSERT_EQ(raised.size(), 1u);
         EXPECT_STREQ(raised[0].finding.home.Name(), home::kEccentricity.Name());
         EXPECT_EQ(raised[0].finding.shows, std::vector<std::string>{"Rex = …"});
         EXPECT_EQ(raised[0].check, std::string(c.error).empty());
+    }
+    ErrCollectorResetForTest();
+}
+
+// Every kind says below it how it is mended: the storey and direction, what
+// to add, and where. An eccentricity, and a soft storey, name the side of
+// the plan that lacks walls from the centres: the rigidity centre lies
+// toward the stiffer side, the walls go on the other.
+TEST(EwallNgText, EveryKindCarriesItsMendLine) {
+    const std::string button = "その階に切り替え、耐 ボタンで入力します)";
+    const struct {
+        const char* name;
+        EwallNgKind kind;
+        const char* dir;
+        CentresAcross centres;
+        std::vector<std::string> says;
+    } cases[] = {
+        {"drift", 1, "X", {}, {"  (2F の X方向の耐力壁を増やすか、倍率の高い仕様に変えてください。" + button}},
+        {"wind ratio", -2, "Y", {}, {"  (2F の Y方向の耐力壁を増やすか、"}},
+        {"soft storey, centres unknown", 3, "Y", {}, {"  (2F の Y方向の耐力壁を増やすか、"}},
+        // Y walls stand at X positions: a rigidity centre at X 6.120 right
+        // of the weight's 4.550 leans right; walls go on the left.
+        {"soft storey, walls lean right", 3, "Y", {4.55f, 6.12f, true},
+         {"  (2F の Y方向の耐力壁を増やすか、倍率の高い仕様に変えてください。\r\n",
+          "   足すのは左側です (剛心 Lx=6.120、重心 4.550)。" + button}},
+        {"seismic eccentricity, walls lean right", 4, "Y", {4.55f, 6.12f, true},
+         {"  (2F の Y方向の耐力壁は右側に寄っています (剛心 Lx=6.120、重心 4.550)。\r\n",
+          "   左側に Y方向の耐力壁を足すか、右側の壁を減らしてください。" + button}},
+        // X walls stand at Y positions: below the weight means lower.
+        {"wind eccentricity, walls lean low", -4, "X", {3.0f, 1.2f, true},
+         {"  (2F の X方向の耐力壁は下側に寄っています (剛心 Ly=1.200、風圧力の中心 3.000)。",
+          "   上側に X方向の耐力壁を足すか、下側の壁を減らしてください。"}},
+        {"Article 46 eccentricity", 5, "X", {1.0f, 2.5f, true},
+         {"上側に寄っています (剛心 Ly=2.500、重心 1.000)", "   下側に X方向の耐力壁を足すか"}},
+        {"eccentricity, centres unknown", -5, "Y", {},
+         {"  (2F の Y方向の耐力壁の配置が片寄っています。剛心が重心から離れている向きと反対の側に"}},
+    };
+    ModelStateReset();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ErrCollectorResetForTest();
+        ErrJobStart();
+        ErrEwallNgMsg(home::kSeismicCheck, c.kind, 1, 2, c.dir, 0.3f, c.kind == 3 ? 0.45f : 1.5f,
+                      {}, c.centres);
+        const auto raised = ErrCollector()->RaisedSince(0);
+        ASSERT_EQ(raised.size(), 1u);
+        const std::string& text = raised[0].finding.text;
+        const size_t mend = text.find("\r\n  (");
+        ASSERT_NE(mend, std::string::npos) << text;
+        // The sentence stays as it was; the mend follows it.
+        EXPECT_EQ(raised[0].finding.Sentence(),
+                  Finding::Unblanked(EwallNgText(c.kind, 1, 2, c.dir, c.kind == 3 ? 0 : 0.3f,
+                                                 c.kind == 3 ? 0.45f : 1.5f)));
+        for (const std::string& s : c.says) EXPECT_NE(text.find(s, mend), std::string::npos) << text;
     }
     ErrCollectorResetForTest();
 }

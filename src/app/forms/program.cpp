@@ -81,6 +81,9 @@ frmCadIn& ProgramHost::Window() {
             CadInTemplateHost host(w->Core());
             frmTemplete dialog(&host, w);
             dialog.OpenType(openType);
+            // The edition in use, not always VQWOOD: its files come first.
+            if (const int16_t shown = w->Core().ShownEdition(); shown >= 1 && shown <= 4)
+                dialog.AppButtonSelect(shown - 1);
             dialog.exec();
         };
     }

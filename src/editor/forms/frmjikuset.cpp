@@ -78,7 +78,8 @@ frmJikuSet::frmJikuSet(JikuSetForm& form, QWidget* parent) : QDialog(parent), fo
     right->addStretch(1);
     cmdOK = new QPushButton("設定 (&V)", this);
     cmdDel = new QPushButton("削除 (&D)", this);
-    cmdExit = new QPushButton("閉じる (&X)", this);
+    // Alt+X is the X axis's: the close button takes C.
+    cmdExit = new QPushButton("閉じる (&C)", this);
     cmdDel->setEnabled(false);
     cmdOK->setDefault(true);
     for (QPushButton* b : {cmdOK, cmdDel, cmdExit}) right->addWidget(b);
@@ -153,7 +154,7 @@ void frmJikuSet::cmdExit_Click() {
 }
 
 void frmJikuSet::reject() {
-    // The close box takes the way of "閉じる (&X)".
+    // The close box takes the way of "閉じる (&C)".
     if (!closing_) cmdExit_Click();
 }
 
