@@ -35,6 +35,8 @@
 #include "model/store_range.h"
 #include "model/struct_line.h"
 #include "model/whole_move.h"
+#include "platform/ascii_lines.h"
+#include "platform/encoding.h"
 #include "platform/platform.h"
 
 namespace zel {
@@ -236,6 +238,18 @@ bool MemberPartFileWrite(const std::string& path, std::string* error,
 // ---- Reading ----------------------------------------------------------------
 
 namespace {
+
+// A value of the file (CP932) in the user's characters, for a message;
+// bytes that are no CP932 text as '?'.
+std::string FileValueText(std::string_view bytes) {
+    if (IsAsciiText(bytes)) return std::string(bytes);
+    Conversion c = Cp932ToUtf8(bytes);
+    if (c.ok) return std::move(c.text);
+    std::string t(bytes);
+    for (char& ch : t)
+        if (static_cast<unsigned char>(ch) >= 0x80) ch = '?';
+    return t;
+}
 
 // Where the open of a project starts the member read: the model as the
 // general part leaves it, with the axes, origin and auxiliary lines reset,
@@ -540,6 +554,10 @@ public:
     }
 
     void Commit() {
+        WidenedNamed();
+        if (newerUnitsSeen_ && olderUnitLine_ > 0)
+            report.skipped.push_back("部材ﾃﾞｰﾀ読込 : " + std::to_string(olderUnitLine_) +
+                                     " 行目 EWALLUNIT は、EWALLUNIT321 の行があるため読み飛ばしました。");
         // Clears whole levels: no gap in a level it leaves.
         MixedStructureFilter();
         // RangeSettled marked the gaps; a plan it moved has records put into
@@ -553,8 +571,11 @@ public:
         if (target_) {
             for (int16_t st = 1; st <= 3; ++st)
                 if (walls_.ceiling[st]) target_->HinTenjyouH(st, *walls_.ceiling[st]);
-            if (walls_.flag) target_->EUnitFlag(*walls_.flag);
-            for (const auto& u : walls_.units) target_->EUnit(u.storeys, u.storey, u.roof, u.value);
+            const bool older = !newerUnitsSeen_;
+            const auto& flag = older ? walls_.olderFlag : walls_.flag;
+            if (flag) target_->EUnitFlag(*flag);
+            for (const auto& u : older ? walls_.olderUnits : walls_.units)
+                target_->EUnit(u.storeys, u.storey, u.roof, u.value);
         }
     }
 
@@ -586,6 +607,14 @@ public:
         const float m = m_.ModuleLength;
         const bool originOut = !OriginKept({}, m);
         if (rangeFaults_.empty() && !originOut) return LiveMembersRead();
+        // A move is by whole modules: without a module there is none.
+        if (!(m > 0.0f) || !std::isfinite(m)) {
+            if (rangeFaults_.empty())
+                rangeFaults_.push_back("OFFSET の原点 " + ShortestText(m_.AxisOrigin[0]) + "," +
+                                       ShortestText(m_.AxisOrigin[1]) + " が 0 以下です。");
+            rangeFaults_.push_back("ﾓｼﾞｭｰﾙが設定されていないため、建物を移動できません。");
+            return RangeRefused(rangeFaults_);
+        }
         std::array<float, 2> lo{}, hi{};
         const bool finite = Extremes(lo, hi);
         std::array<int, 2> steps{};
@@ -818,6 +847,7 @@ private:
         const float o = PlanAxisZero(m_, d, originSet_[d]);
         if (!std::isfinite(o)) return false;
         if (o > 0.0f) return true;
+        if (!(module > 0.0f) || !std::isfinite(module)) return false;
         double need = std::floor(-static_cast<double>(o) / module) + 1;
         // In the single arithmetic the move and OriginKept use: an origin
         // of -2.73 and a module of 0.91 need four modules, not three.
@@ -892,7 +922,7 @@ private:
     // A value of a list the read leaves out, keeping the others of its
     // line: the read says so; a check stops there.
     bool Passed(std::string_view item) {
-        const std::string value(fields::Trim(item));
+        const std::string value = FileValueText(fields::Trim(item));
         if (!check_) {
             report.skipped.push_back(Where() + std::string(key_) + " の値 " + value +
                                      " は読み込めないため、その行のほかの値だけを読み込みました。");
@@ -979,7 +1009,7 @@ private:
                     if (fields::Single(items_[i], h) && h < 0)
                         report.skipped.push_back(Where() + "F-CEILNG-H の " +
                                                  std::to_string(i + 1) + " 番目の値 " +
-                                                 std::string(fields::Trim(items_[i])) +
+                                                 FileValueText(fields::Trim(items_[i])) +
                                                  " は負の値のため読み込みませんでした。");
                     else if (fields::Single(items_[i], h))
                         walls_.ceiling[i + 1] = h;
@@ -1061,10 +1091,10 @@ private:
     bool Number(std::string_view item, std::string_view what, int32_t& n) {
         const std::string t(fields::Trim(item));
         if (!IsNumeric(t))
-            return Fail(std::string(what) + " の値 " + t + " は数値ではありません。");
+            return Fail(std::string(what) + " の値 " + FileValueText(t) + " は数値ではありません。");
         // A number beyond every range is no count, not the 0 Val gives it.
         if (!std::isfinite(std::strtod(t.c_str(), nullptr)) || !fields::WholeNumber(t, n))
-            return Fail(std::string(what) + " の値 " + t + " は範囲外です。");
+            return Fail(std::string(what) + " の値 " + FileValueText(t) + " は範囲外です。");
         return true;
     }
 
@@ -1087,7 +1117,7 @@ private:
     bool Count(std::string_view item, std::string_view what, int32_t limit, int32_t& n) {
         if (!Number(item, what, n)) return false;
         if (n > limit)
-            return Fail(std::string(what) + " の件数 " + std::string(fields::Trim(item)) +
+            return Fail(std::string(what) + " の件数 " + FileValueText(fields::Trim(item)) +
                         " は上限 " + std::to_string(limit) + " を超えています。");
         return true;
     }
@@ -1102,6 +1132,7 @@ private:
                 return false;
         }
         if (n < 0) return true;
+        dimLine_[static_cast<size_t>(k)] = lineNo_;
         const MemberKindInfo& info = MemberKindInfoOf(k);
         auto grow = [&](auto& a) {
             if (!a.Created())
@@ -1129,9 +1160,12 @@ private:
             return Fail(std::string(SectionName(k)) + "-F の部材番号または階が配列の範囲外です。");
         const std::string dim = std::string(SectionName(k)) + "DIM";
         if (!a.Created()) return Skip(dim + " の行がその前にない");
+        // The zone rectangles' count is the zones'; any other section grows
+        // up to the store's bound.
+        const int32_t most = k == kind::kZoning ? a.Capacity() : kMaxSectionCapacity;
         return Skip("階 " + std::to_string(level) + "・部材番号 " + std::to_string(no) + " が " +
                     dim + " の範囲（階 " + std::to_string(a.LevelLo()) + "～" +
-                    std::to_string(a.LevelHi()) + "、部材番号 1～" + std::to_string(a.Capacity()) +
+                    std::to_string(a.LevelHi()) + "、部材番号 1～" + std::to_string(most) +
                     "）にない");
     }
 
@@ -1149,7 +1183,8 @@ private:
                                               ? " が 1 以上でない"
                                               : " が 1～" + std::to_string(hi) + " の範囲にない";
                 return std::string(key_) + " の" + what +
-                       (IsNumeric(t) ? "の値 " + t + range : "の値「" + t + "」が数値でない");
+                       (IsNumeric(t) ? "の値 " + t + range
+                                     : "の値「" + FileValueText(t) + "」が数値でない");
             };
             std::string why = fault(items_[0], "階", levelHi);
             if (why.empty() && items_.size() > 1) why = fault(items_[1], "部材番号", INT32_MAX);
@@ -1186,11 +1221,38 @@ private:
             return OutOfArray(k, level, no, plainShape_[static_cast<size_t>(k)]);
         if (rec.x1 == kDeletedX) return true;
         PointFault f = PointFault::kNone;
-        const int point = StoreValueFaultPoint(second_[static_cast<size_t>(k)], rec, f);
+        const bool second = second_[static_cast<size_t>(k)];
+        int point = StoreValueFaultPoint(second, rec, f);
+        // A point near an edge as the open's axis snap takes it, which
+        // would move the whole plan at the next open.
+        const bool snapped = point < 0 && !FarInside(second, rec);
+        if (snapped) {
+            const std::optional<AxesScope> axes = SnapAxes();
+            if (axes) point = StoreFaultPoint(k, rec, &f, true);
+        }
         if (point < 0) return true;
         const bool inX = f == PointFault::kXLow || f == PointFault::kXHigh;
         const float v = point == 0 ? (inX ? rec.x1 : rec.y1) : (inX ? rec.x2 : rec.y2);
-        return OutOfRange(StoreFileFaultText(k, no, point, f, v));
+        return OutOfRange(StoreFileFaultText(k, no, point, f, v, snapped));
+    }
+
+    // For a check: the model's axes replaced by those the open sets up
+    // from what was read, while the scope lives; none when it cannot.
+    std::optional<AxesScope> SnapAxes() {
+        if (!snapAxesMade_) {
+            snapAxesMade_ = true;
+            JikuTable axes = m_.Axes;
+            std::array<float, 2> origin = m_.AxisOrigin;
+            if (JikuTableSetUp(axes, m_.ModuleLength, origin, false)) snapAxes_ = std::move(axes);
+        }
+        if (!snapAxes_) return std::nullopt;
+        return std::optional<AxesScope>(std::in_place, *snapAxes_);
+    }
+    // Whether every vertex of a polygon lies far from the edges.
+    static bool PolyFarInside(const PolyRec& p) {
+        for (size_t v = 0; v < p.x.size() && p.x[v] != 0.0f; ++v)
+            if (!FarFromEdges(p.x[v], p.y[v])) return false;
+        return true;
     }
 
     // A record read from a line of that many values into its slot.
@@ -1205,8 +1267,12 @@ private:
         if (check_) return CheckKeep(k, level, no, rec);
         if (k == kind::kZoning) level = 1;
         MemberArray& a = s_.plain[static_cast<size_t>(k)];
-        if (!a.Has(level, no)) return OutOfArray(k, level, no, a);
+        if (!a.Has(level, no) && !Widened(k, level, no, a)) return OutOfArray(k, level, no, a);
         MemberRec& slot = a.At(level, no);
+        if (const int32_t before = lines_.Take(static_cast<size_t>(k), level - a.LevelLo(), no,
+                                               a.Capacity(), lineNo_)) [[unlikely]]
+            Twice(k, level, no, before, outsideAt_.empty() ? slot : Earlier(k, level, no, slot),
+                  rec);
         if (values < 11) {
             rec.p4 = slot.p4;
             rec.p5 = slot.p5;
@@ -1231,6 +1297,58 @@ private:
         return true;
     }
 
+    // A record numbered beyond its section's DIM count, at a level the
+    // section has: the count is the room the file asked for, not a limit
+    // on what it holds. The section grows to hold it, up to the store's
+    // own bound, and the read says so once a section.
+    template <typename A>
+    bool Widened(MemberKind k, int32_t level, int32_t no, A& a) {
+        if (k == kind::kZoning || !a.HasLevel(level) || no < 1 || no > kMaxSectionCapacity)
+            return false;
+        Widening& w = widened_[static_cast<size_t>(k)];
+        if (w.line == 0) {
+            w.line = lineNo_;
+            w.count = a.Capacity();
+            w.dimLine = dimLine_[static_cast<size_t>(k)];
+        }
+        a.Grow(no);
+        return true;
+    }
+    // What the read says of the sections it widened.
+    void WidenedNamed() {
+        for (size_t k = 0; k < widened_.size(); ++k) {
+            const Widening& w = widened_[k];
+            if (w.line == 0) continue;
+            const MemberKind kind = static_cast<MemberKind>(k);
+            const int32_t now = IsPolygonKind(kind) ? s_.polys[k].Capacity() : s_.plain[k].Capacity();
+            const std::string name = SectionName(kind);
+            report.skipped.push_back("部材ﾃﾞｰﾀ読込 : " + std::to_string(w.dimLine) + " 行目 " +
+                                     name + "DIM の件数 " + std::to_string(w.count) +
+                                     " を超える部材番号の行（" + std::to_string(w.line) +
+                                     " 行目から）があるため、件数を " + std::to_string(now) +
+                                     " として読み込みました。");
+        }
+    }
+
+    // The record a slot held from an earlier line: kept aside, or in it.
+    const MemberRec& Earlier(MemberKind k, int16_t level, int32_t no, const MemberRec& slot) const {
+        const auto it = outsideAt_.find(SlotKey(k, level, no));
+        return it == outsideAt_.end() ? slot : outside_[it->second].rec;
+    }
+    // A second line of a slot already read: the later wins, and the read
+    // names the earlier line, whose member it drops; the records of the
+    // project that named the dropped member must not follow the one that
+    // took its number.
+    void Twice(MemberKind k, int16_t level, int32_t no, int32_t before,
+               std::optional<MemberRec> earlier, const MemberRec& later) {
+        report.skipped.push_back("部材ﾃﾞｰﾀ読込 : " + std::to_string(before) + " 行目 " +
+                                 std::string(key_) + " の階 " + std::to_string(level) +
+                                 "・部材番号 " + std::to_string(no) + " は " +
+                                 std::to_string(lineNo_) +
+                                 " 行目にもあるため、後の行の部材を読み込みました。");
+        if (earlier) report.replaced.push_back({k, level, no, *earlier, later});
+    }
+
     bool Poly(MemberKind k, std::string_view value) {
         int16_t level = 0;
         int32_t no = 0;
@@ -1250,8 +1368,13 @@ private:
             }
         }
         PolyArray& a = s_.polys[static_cast<size_t>(k)];
-        if (check_ ? !polyShape_[static_cast<size_t>(k)].Has(level, no) : !a.Has(level, no))
+        if (check_ ? !polyShape_[static_cast<size_t>(k)].Has(level, no)
+                   : !a.Has(level, no) && !Widened(k, level, no, a))
             return OutOfArray(k, level, no, a);
+        if (!check_)
+            if (const int32_t before = polyLines_.Take(static_cast<size_t>(k), level - a.LevelLo(),
+                                                       no, a.Capacity(), lineNo_))
+                Twice(k, level, no, before, std::nullopt, MemberRec{});
         // Roof planes hold ridge numbers; a line of no vertex is a gap and a
         // first vertex at 9999 the deleted mark. A first vertex on x = 0
         // with others after it is a polygon on that line.
@@ -1259,6 +1382,11 @@ private:
             ++liveLines_;
             PointFault f = PointFault::kNone;
             int v = StoreFaultVertex(rec, &f, false);
+            // A check asks the axis snap the open applies, as of a plain record.
+            if (check_ && v < 0 && !PolyFarInside(rec)) {
+                const std::optional<AxesScope> axes = SnapAxes();
+                if (axes) v = StoreFaultVertex(rec, &f, true);
+            }
             if (v < 0 && rec.x[0] == 0.0f) {
                 v = 0;
                 f = PointFault::kXLow;
@@ -1288,8 +1416,13 @@ private:
             lv > 32767 || no <= 0)
             return PlaceSkip(value, LineStatus::kBadLevel);
         PolyArray& a = s_.polys[static_cast<size_t>(k)];
-        if (check_ ? !polyShape_[static_cast<size_t>(k)].Has(lv, no) : !a.Has(lv, no))
+        if (check_ ? !polyShape_[static_cast<size_t>(k)].Has(lv, no)
+                   : !a.Has(lv, no) && !Widened(k, lv, no, a))
             return OutOfArray(k, lv, no, a);
+        if (!check_)
+            if (const int32_t before = polyLines_.Take(static_cast<size_t>(k), lv - a.LevelLo(),
+                                                       no, a.Capacity(), lineNo_))
+                Twice(k, static_cast<int16_t>(lv), no, before, std::nullopt, MemberRec{});
         PolyRec rec = check_ ? PolyRec{} : a.At(lv, no);
         float extra[8] = {};
         bool ok = fields::Int16(items_[2], rec.i2) && fields::Int16(items_[3], rec.i1) &&
@@ -1316,7 +1449,9 @@ private:
         structSeen_ = true;
         StructLine st;
         std::string why;
-        if (!StructLineParse(value, st, &why)) return Fail(why);
+        // Its texts are the file's: a refusal quotes them in the user's characters.
+        if (!StructLineParse(IsAsciiText(value) ? value : FileValueText(value), st, &why))
+            return Fail(why);
         if (check_) {
             // As the pre-read of an open takes them from this line.
             m_.StoreyCount = st.storeys;
@@ -1358,23 +1493,26 @@ private:
         if (!(v > 0)) {
             if (!check_)
                 report.skipped.push_back(Where() + std::string(key_) + " の値 " +
-                                         std::string(fields::Trim(item)) +
+                                         FileValueText(fields::Trim(item)) +
                                          " は 0 以下のため、その単位壁量は標準の値のままです。");
             return true;
         }
-        walls_.units.push_back({static_cast<int16_t>(storeys), static_cast<int16_t>(storey),
-                                static_cast<int16_t>(roof), v});
+        (readingOlder_ ? walls_.olderUnits : walls_.units)
+            .push_back({static_cast<int16_t>(storeys), static_cast<int16_t>(storey),
+                        static_cast<int16_t>(roof), v});
         return true;
     }
 
     bool EUnitFlag() {
         int16_t f = 0;
         if (!fields::Int16(items_[0], f)) return Passed(items_[0]);
-        walls_.flag = f;
+        (readingOlder_ ? walls_.olderFlag : walls_.flag) = f;
         return true;
     }
 
     bool EwallUnit321() {
+        readingOlder_ = false;
+        newerUnitsSeen_ = true;
         if (!EUnitFlag()) return false;
         if (items_.size() != 13) {
             if (check_) return Skip("値の数が合わない");
@@ -1391,7 +1529,15 @@ private:
         return true;
     }
 
+    // The older form: the newer line holds wherever it stands in the file.
     bool EwallUnit() {
+        readingOlder_ = true;
+        olderUnitLine_ = lineNo_;
+        const bool ok = EwallUnitRead();
+        readingOlder_ = false;
+        return ok;
+    }
+    bool EwallUnitRead() {
         if (!EUnitFlag()) return false;
         const size_t n = items_.size();
         if (n == 4 && m_.RoofKind > 0) {
@@ -1515,7 +1661,46 @@ private:
         std::array<std::optional<float>, 4> ceiling;
         std::optional<int16_t> flag;
         std::vector<UnitRead> units;
+        // Of the older form (EWALLUNIT), taken only without the newer.
+        std::optional<int16_t> olderFlag;
+        std::vector<UnitRead> olderUnits;
     } walls_;
+    // The line that wrote each slot this read, by kind and level: a second
+    // line of a slot is told.
+    class SlotLines {
+    public:
+        // The line that wrote the slot before, 0 none; it is `line`'s now.
+        int32_t Take(size_t kind, int levelIndex, int32_t no, int32_t capacity, int32_t line) {
+            if (levelIndex < 0 || levelIndex >= kLevels || no < 1) return 0;
+            if (at_.empty()) at_.resize(static_cast<size_t>(kind::kMaxKind + 1) * kLevels);
+            std::vector<int32_t>& v = at_[kind * kLevels + static_cast<size_t>(levelIndex)];
+            const auto i = static_cast<size_t>(no - 1);
+            if (i >= v.size()) v.resize(std::max<size_t>(i + 1, static_cast<size_t>(capacity)), 0);
+            const int32_t before = v[i];
+            v[i] = line;
+            return before;
+        }
+
+    private:
+        static constexpr int kLevels = 8;
+        std::vector<std::vector<int32_t>> at_;
+    };
+    SlotLines lines_, polyLines_;
+    struct Widening {
+        int line = 0;       // the first line beyond the count
+        int32_t count = 0;  // the count the DIM line gave
+        int dimLine = 0;    // the DIM line's
+    };
+    // The line of each kind's last DIM line.
+    std::array<int, kind::kMaxKind + 1> dimLine_{};
+    std::array<Widening, kind::kMaxKind + 1> widened_{};
+    // The axes the open sets up from what a check read, made at its first
+    // record near an edge.
+    bool snapAxesMade_ = false;
+    std::optional<JikuTable> snapAxes_;
+    bool readingOlder_ = false;
+    bool newerUnitsSeen_ = false;
+    int olderUnitLine_ = 0;
     MemberPartWalls* target_;
     bool check_ = false;
 
@@ -1559,8 +1744,9 @@ private:
         using Lanes = int32_t __attribute__((vector_size(16)));
         Shape shape;
         bool zoning = false;  // every level counts as 1
-        // Each of x1, y1, x2, y2 lies above low and below high: 0 and the
-        // limit for a point held, the infinities (finite) for one not held.
+        // Each of x1, y1, x2, y2 lies above low and below high: inside the
+        // edges by the snap's reach for a point held, the infinities
+        // (finite) for one not held.
         Floats low{}, high{};
         // How many of a level's records, from number 1, the array of the
         // read has slots for.
@@ -1591,9 +1777,10 @@ private:
         p.zoning = k == kind::kZoning;
         const float inf = std::numeric_limits<float>::infinity();
         const bool second = second_[static_cast<size_t>(k)];
-        p.low = PlainPass::Floats{0.0f, 0.0f, second ? 0.0f : -inf, second ? 0.0f : -inf};
-        p.high = PlainPass::Floats{kStoreLimit, kStoreLimit, second ? kStoreLimit : inf,
-                                   second ? kStoreLimit : inf};
+        // A point the axis snap could take onto an edge is LineChecked's.
+        const float lo = 2 * kSnapReach, hi = kStoreLimit - 2 * kSnapReach;
+        p.low = PlainPass::Floats{lo, lo, second ? lo : -inf, second ? lo : -inf};
+        p.high = PlainPass::Floats{hi, hi, second ? hi : inf, second ? hi : inf};
         return p;
     }
 
@@ -1953,7 +2140,9 @@ std::string MemberCloseText(const std::vector<MemberNumbersClosed>& closed,
         };
         t += std::string(SectionName(c.kind)) + "-F " + std::to_string(c.level) + " 階：";
         if (!c.reordered) {
-            const int32_t first = c.gaps.front() + 1;
+            // The first number after the first run of missing ones.
+            int32_t first = c.gaps.front() + 1;
+            while (std::binary_search(c.gaps.begin(), c.gaps.end(), first)) ++first;
             t += "部材番号 " + listed(missing) + " がないため、" + std::to_string(first) + "～" +
                  std::to_string(c.last) + " を " + now(first) + "～" + now(c.last) +
                  " としました。\r\n";
@@ -1991,6 +2180,21 @@ std::string MemberCloseText(const std::vector<MemberNumbersClosed>& closed,
         t += "。\r\n";
     }
     return t;
+}
+
+bool MemberReplacedAt(const MemberReadReport& report, MemberKind kind, int16_t level, int32_t no,
+                      float x1, float y1, float x2, float y2) {
+    const auto same = [](float a, float b) { return RoundHalfEven(double(a) - b, 3) == 0.0; };
+    const bool two = HoldsSecondPoint(kind);
+    const auto at = [&](const MemberRec& r) {
+        if (!two) return same(r.x1, x1) && same(r.y1, y1);
+        return (same(r.x1, x1) && same(r.y1, y1) && same(r.x2, x2) && same(r.y2, y2)) ||
+               (same(r.x1, x2) && same(r.y1, y2) && same(r.x2, x1) && same(r.y2, y1));
+    };
+    for (const MemberReadReport::Replaced& r : report.replaced)
+        if (r.kind == kind && r.level == level && r.no == no && at(r.earlier) && !at(r.later))
+            return true;
+    return false;
 }
 
 std::string MemberMoveText(const MemberReadReport& report, const std::string& along) {

@@ -433,10 +433,11 @@ TEST_F(OpenKeepsTest, MemberLinesSkippedForTheirPlaceAreNamed) {
         cases.push_back({floor, 0, v});
         cases.push_back({floor, 1, v});
     }
-    // Beyond the column levels (1 to 3), the count of the COLMDIM line
-    // (14) and the floor's storeys and roof (1 to 3).
+    // Beyond the column levels (1 to 3), the numbers the store holds (a
+    // count of a DIM line is the room asked for, which grows up to 32767)
+    // and the floor's storeys and roof (1 to 3).
     cases.push_back({column, 0, "4"});
-    cases.push_back({column, 1, "15"});
+    cases.push_back({column, 1, "32768"});
     cases.push_back({floor, 0, "4"});
     for (const Case& c : cases) {
         SCOPED_TRACE(house[c.line] + " field " + std::to_string(c.field + 1) + " = \"" + c.value +

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/backup_slot.h"
 #include "test_support.h"
 
 namespace zel::test {
@@ -68,6 +69,12 @@ TEST(HelpSectionsTest, EveryStopHasASectionNamingItsMend) {
           "ﾂｰﾙ(O) → 耐力壁仕様編集(E)"}},
         {"★許容耐力に対する検定比が 1 を超えている",
          {"の許容耐力に対する検定比が 1 を超えている。", "部材ボタンの 耐", "倍率の高い仕様"}},
+        // Where the backups of a run that did not end are kept, and the
+        // menu that opens them, as the options and the menu spell them.
+        {"バックアップ",
+         {"ﾂｰﾙ(O) → ｵﾌﾟｼｮﾝ(O)", "「ﾊﾞｯｸｱｯﾌﾟ　ﾌｫﾙﾀﾞｰ」", ".local/share/ZEL-WOOD3",
+          "終了しないまま止まった",
+          "ﾌｧｲﾙ(F) → ﾊﾞｯｸｱｯﾌﾟﾃﾞｰﾀﾌｧｲﾙを開く(B)", "名前を付けて保存(A)"}},
         {"以下の梁の検定比が 1 を超えています",
          {"RF No.18 (GNo.15)", "最小断面検定をする", "個別検討に登録(R)", "巾", "樹種",
           "ｽﾊﾟﾝを短く"}},
@@ -78,6 +85,11 @@ TEST(HelpSectionsTest, EveryStopHasASectionNamingItsMend) {
         for (const char* said : s.says)
             EXPECT_NE(text.find(said), std::string::npos) << s.heading << ": " << said;
     }
+    // The backup's names as the program gives them to the first and a second run.
+    for (int slot : {1, 2})
+        EXPECT_NE(HelpSectionText(page, "バックアップ").find("「" + BackUpStem(slot) + ".vqh」"),
+                  std::string::npos)
+            << BackUpStem(slot);
     // The wind stop is quoted as the screen shows it, not as another text.
     EXPECT_EQ(page.find("見付面積が 0 である"), std::string::npos);
     // The gable stop's example names its axis.
