@@ -22,6 +22,7 @@
 #include "document/project_open.h"
 #include "loads/roof_checks.h"
 #include "materials/vqdatabase.h"
+#include "members/vqbeam.h"
 #include "members/vqcolm.h"
 #include "model/extents.h"
 #include "model/file_keys.h"
@@ -599,6 +600,107 @@ TEST_F(OpenKeepsTest, AMiddleMemberLineSkippedLeavesTheOthersTheirMembers) {
         EXPECT_EQ(TrimText(wind[0][1]), c.wind);
         ReopensAsSaved(o, "the save");
         EXPECT_EQ(Document()->ReadCloseText(), "");
+    }
+}
+
+// Two lines of one level and number (a hand edit): the later wins and the
+// open names the earlier; a record that names the member by its number
+// and lies at the member of the earlier line (the beam record, the column
+// record, the wind-resisting beam) is not bound to the member of the later
+// line: it is left out and named. One at the later line's member stays
+// with it. The oracle is the file as written here, the records' places by
+// hand.
+TEST_F(OpenKeepsTest, TwoLinesOfOneMemberKeepEachRecordToItsMember) {
+    std::vector<std::string> house;
+    SplitLines(Utf8(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../sample/sample_2.vqh")),
+               house);
+    // A column record on column 5 of storey 1 (3.64, 1.82), and a
+    // wind-resisting beam on beam 4 of level 2 (1.82, 1.82 to 9.1, 1.82);
+    // the sample's beam record names beam 2 of level 2 (5.46, 1.82 to 5.46, 7.28).
+    house.insert(house.begin() + static_cast<std::ptrdiff_t>(LineOf(house, "VQGIRD")),
+                 "VQCOLMNG =1,5,120,120,1,0,1,30,90,0,0,0,0,0,0,0,0,0,0,0,0,0,0,3.64,1.82,0");
+    house.insert(house.begin() + static_cast<std::ptrdiff_t>(LineOf(house, "VQGIRDMINB")),
+                 "WINDBEAM =2,4,1.400,4,105,270,1.820,0.00,1.820,1.820,9.100,1.820,0");
+    const std::string beam = "2,2G2,5.46,1.82,5.46,7.28,4,150,450,2",
+                      column = "1,5,3.64,1.82";
+    const struct {
+        std::string what;
+        std::string first;   // the earlier line: the file's line that starts so ...
+        std::string earlier;  // ... made this ("" as it is)
+        std::string later;   // the line after it
+        std::string beam, column;
+        size_t winds;
+        std::string gone;  // the record named and left out
+    } cases[] = {
+        {"a beam replaced at another place: its record goes", "GERD-F =2,2,", "",
+         "GERD-F =2,2,3.64,1.82,3.64,7.28,4,150,450,0,0,0", "", column, 1, "梁個別検討ﾃﾞｰﾀ 2G2"},
+        {"a beam of the record's place replacing another: the record stays", "GERD-F =2,2,",
+         "GERD-F =2,2,3.64,1.82,3.64,7.28,4,150,450,0,0,0",
+         "GERD-F =2,2,5.46,1.82,5.46,7.28,4,150,450,0,0,0", beam, column, 1, ""},
+        {"the same beam twice: the record stays", "GERD-F =2,2,", "",
+         "GERD-F =2,2,5.46,1.82,5.46,7.28,4,150,450,0,0,0", beam, column, 1, ""},
+        {"a column replaced at another place: its record goes", "COLM-F =1,5,", "",
+         "COLM-F =1,5,3.64,2.73,0,0,0,0,0,0,0,0", beam, "", 1, "柱個別検討ﾃﾞｰﾀ 1 階 No.5"},
+        {"the wind-resisting beam's beam replaced at another place", "GERD-F =2,4,", "",
+         "GERD-F =2,4,1.82,2.73,9.1,2.73,4,105,270,0,0,0", beam, column, 0,
+         "耐風梁ﾃﾞｰﾀ 2 階 No.4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = house;
+        size_t at = lines.size();
+        for (size_t i = 0; i < lines.size() && at == lines.size(); ++i)
+            if (lines[i].rfind(c.first, 0) == 0) at = i;
+        ASSERT_LT(at, lines.size());
+        if (!c.earlier.empty()) lines[at] = c.earlier;
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at) + 1, c.later);
+        const Opened o = Open(lines);
+        ASSERT_TRUE(o.ok) << JoinedMessages(o.said);
+        ASSERT_EQ(o.said.size(), 1u) << JoinedMessages(o.said);
+        EXPECT_TRUE(NamesLine(o.said, at + 1)) << JoinedMessages(o.said);
+        EXPECT_NE(o.said[0].find(std::to_string(at + 2) + " 行目にもあるため、後の行の部材を読み込みました"),
+                  std::string::npos)
+            << o.said[0];
+        // The later line's member is in the save, the earlier one's is not.
+        const std::vector<std::string> later =
+            SplitFields(c.later.substr(c.later.find('=') + 1));
+        const std::string key = LineKeyOf(c.later);
+        const auto holds = [&](const std::vector<std::string>& f) {
+            for (const auto& row : RowsOf(o.saved, key))
+                if (row.size() >= 6 && row[0] == f[0] && row[2] == f[2] && row[3] == f[3] &&
+                    row[4] == f[4] && row[5] == f[5])
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(holds(later)) << c.later;
+        const std::string& e = c.earlier.empty() ? house[at] : c.earlier;
+        const std::vector<std::string> earlier = SplitFields(e.substr(e.find('=') + 1));
+        if (earlier != later) {
+            EXPECT_FALSE(holds(earlier)) << e;
+        }
+        std::string beams;
+        for (const auto& row : RowsOf(o.saved, "VQGIRD"))
+            for (size_t j = 0; j < row.size(); ++j) beams += (j ? "," : "") + TrimText(row[j]);
+        EXPECT_EQ(beams, c.beam);
+        std::string columns;
+        for (const auto& row : RowsOf(o.saved, "VQCOLMNG"))
+            columns += row[0] + "," + row[1] + "," + row[23] + "," + row[24];
+        EXPECT_EQ(columns, c.column);
+        EXPECT_EQ(RowsOf(o.saved, "WINDBEAM").size(), c.winds);
+        if (c.gone.empty()) {
+            EXPECT_EQ(Document()->ReadCloseText().find("次は読み込みませんでした"), std::string::npos)
+                << Document()->ReadCloseText();
+        } else {
+            EXPECT_NE(Document()->ReadCloseText().find(
+                          "読み込めなかった部材のデータのため、次は読み込みませんでした。\r\n" +
+                          c.gone + "\r\n"),
+                      std::string::npos)
+                << Document()->ReadCloseText();
+        }
+        // A record that stayed names its member: none is reported moved.
+        std::string moved;
+        EXPECT_EQ(Document()->VQGird()->OptionGirdCheck(moved, false), 0) << moved;
+        ReopensAsSaved(o, "the save");
     }
 }
 

@@ -746,6 +746,13 @@ const std::vector<SaveCase>& SaveCases() {
           {"EZONESPECIAL =", "EZONESPECIAL =特別地域,第3種地盤,0.9,1,0,0.15,1,,0,0"}},
          {},
          {"VQCOLM =", "EZONESPECIAL ="}},
+        // Two equal beams on one level: both are the file's, both are saved.
+        {"two equal members of one level",
+         "sample/sample_2.vqh",
+         "",
+         {},
+         {},
+         {{"GERD-F =1,4,", "GERD-F =1,5,1.82,1.82,1.82,7.28,120,650,0,44966,0,0"}}},
         // A record numbered beyond its section's count: read with the others,
         // the count (its line named) grown to hold it.
         {"a member record beyond its section's count",
