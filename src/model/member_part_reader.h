@@ -101,7 +101,7 @@ public:
     // stands as OneLine and Record read it: 1 when it was (pos then after
     // its line end), 0 when the line is to be read as any other, -1 when
     // the read fails there.
-    int RunRecordInPlace(const char* base, size_t& pos, size_t size);
+    [[gnu::always_inline]] int RunRecordInPlace(const char* base, size_t& pos, size_t size);
 
     // The member sections the writer makes of the model now, read as their
     // lines would be, without the text: a record's line reads back when its

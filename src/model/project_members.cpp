@@ -112,7 +112,7 @@ bool PartReader::Run(std::string_view text) {
     return true;
 }
 
-int PartReader::RunRecordInPlace(const char* base, size_t& pos, size_t size) {
+inline int PartReader::RunRecordInPlace(const char* base, size_t& pos, size_t size) {
     const char* const line = base + pos;
     if (!LineStartsWith(std::string_view(line, size - pos), runHead_)) return 0;
     int16_t level = 0;

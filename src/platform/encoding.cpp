@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "platform/ascii_lines.h"
+
 namespace zel {
 
 namespace {
@@ -70,9 +72,72 @@ Conversion Convert(const char* to, const char* from, std::string_view in, bool f
     return r;
 }
 
+// The thread's converter from UTF-8 to CP932, opened once: a program
+// writes many short texts (a work file a line at a time), and an open costs
+// more than most of them. Stateless both ways, so it carries nothing from
+// one text to the next.
+iconv_t Utf8ToCp932Converter() {
+    struct Held {
+        iconv_t cd = iconv_open("CP932", "UTF-8");
+        ~Held() {
+            if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+        }
+    };
+    thread_local const Held held;
+    return held.cd;
+}
+
 }  // namespace
 
-Conversion Utf8ToCp932(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8, false); }
+Conversion Utf8ToCp932(std::string_view utf8) {
+    // As Convert does it, with the runs of bytes below 0x80 found eight
+    // bytes a step and copied whole: most text is those.
+    Conversion r;
+    std::string out;
+    // CP932 takes no more bytes than UTF-8 for any character.
+    out.reserve(utf8.size());
+    iconv_t cd = reinterpret_cast<iconv_t>(-1);
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const std::size_t j = AsciiRunEnd(utf8, i);
+        out.append(utf8.data() + i, j - i);
+        if (j == utf8.size()) break;
+        std::size_t k = j;
+        while (k < utf8.size() && static_cast<unsigned char>(utf8[k]) >= 0x80) ++k;
+        if (cd == reinterpret_cast<iconv_t>(-1)) {
+            cd = Utf8ToCp932Converter();
+            if (cd == reinterpret_cast<iconv_t>(-1)) return r;
+        }
+        char* src = const_cast<char*>(utf8.data() + j);
+        std::size_t srcLeft = k - j;
+        char buf[1024];
+        while (srcLeft > 0) {
+            char* dst = buf;
+            std::size_t dstLeft = sizeof buf;
+            const std::size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+            const int err = errno;
+            out.append(buf, static_cast<std::size_t>(dst - buf));
+            if (rc != static_cast<std::size_t>(-1)) {
+                // Something was substituted, which we refuse.
+                if (rc > 0) {
+                    r.errorOffset = utf8.size();
+                    return r;
+                }
+                break;
+            }
+            if (err == E2BIG) continue;
+            // EILSEQ or EINVAL: the converter is left at its initial state
+            // for the next text.
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            r.errorOffset = static_cast<std::size_t>(src - utf8.data());
+            return r;
+        }
+        i = k;
+    }
+    r.ok = true;
+    r.text = std::move(out);
+    return r;
+}
 
 Conversion Cp932ToUtf8(std::string_view cp932) { return Convert("UTF-8", "CP932", cp932, true); }
 
