@@ -852,6 +852,46 @@ TEST_F(OpenKeepsTest, MembersNumberedOutOfPlaceKeepTheirRecords) {
 // held it. The oracle is the line as the file holds it: each case gives the
 // value the save must hold (field, from 1) or that the line leaves nothing
 // of itself (the house without it).
+// A line of a key of a given count of values with a value missing or one
+// too many is not read: the open names it with its count and quotes what
+// the project holds of the key instead, which is what the save writes.
+TEST_F(OpenKeepsTest, ALineOfAnotherCountIsNamedWithWhatTheProjectHolds) {
+    const std::vector<std::string> house = SampleHouseLines();
+    const struct {
+        const char* key;
+        const char* line;
+        const char* count;  // as the open says it
+    } cases[] = {
+        {"EZONE", "EZONE =一般地域,1,1", "値の数が 3 で、4 ではありません"},
+        {"WZONE", "WZONE =Ⅲ,3,34,50,1", "値の数が 5 で、4 ではありません"},
+        {"TOPPAGE", "TOPPAGE =邸,計算書", "値の数が 2 で、4 ではありません"},
+        {"WINDPX", "WINDPX =27076,16199,10877", "値の数が 3 で、4 ではありません"},
+        {"CALCEWALL", "CALCEWALL =0,0.15", "値の数が 2 で、3 ではありません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::string> lines = house;
+        const size_t i = LineOf(house, c.key);
+        lines[i] = c.line;
+        const Opened o = Open(lines);
+        ASSERT_TRUE(o.ok) << JoinedMessages(o.said);
+        ASSERT_EQ(o.said.size(), 1u) << JoinedMessages(o.said);
+        EXPECT_TRUE(NamesLine(o.said, i + 1)) << o.said[0];
+        EXPECT_NE(o.said[0].find(c.count), std::string::npos) << o.said[0];
+        // What the project holds instead, quoted as the save writes it.
+        std::vector<std::string> saved;
+        SplitLines(o.saved, saved);
+        const auto held = std::find_if(saved.begin(), saved.end(), [&](const std::string& l) {
+            return LineKeyOf(l) == c.key;
+        });
+        ASSERT_NE(held, saved.end());
+        EXPECT_NE(o.said[0].find("（物件の値は " + std::string(c.key) + " =" +
+                                 TrimText(held->substr(held->find('=') + 1)) + " のままです）"),
+                  std::string::npos)
+            << o.said[0] << "\n" << *held;
+    }
+}
+
 TEST_F(OpenKeepsTest, AValueAReaderCannotUseIsSaid) {
     const std::vector<std::string> house = SampleHouseLines();
     const struct {
