@@ -52,6 +52,18 @@ std::string FileValueText(std::string_view bytes) {
     return t;
 }
 
+// The line of the text that starts at pos, up to the first CR or LF; pos
+// then after its line end (CR, LF or CR LF).
+std::string_view NextLine(std::string_view text, size_t& pos) {
+    const char* const base = text.data();
+    const size_t eol = static_cast<size_t>(FindLineEnd(base + pos, base + text.size()) - base);
+    const std::string_view line = text.substr(pos, eol - pos);
+    pos = eol;
+    if (pos < text.size() && text[pos] == '\r') ++pos;
+    if (pos < text.size() && text[pos] == '\n') ++pos;
+    return line;
+}
+
 // Where the open of a project starts the member read: the model as the
 // general part leaves it, with the axes, origin and auxiliary lines reset,
 // and member arrays as a new project has them.
@@ -97,12 +109,7 @@ bool PartReader::Run(std::string_view text) {
             if (read < 0) return false;
             if (read > 0) continue;
         }
-        // The line ends at the first CR or LF.
-        const size_t eol = static_cast<size_t>(FindLineEnd(base + pos, base + text.size()) - base);
-        const std::string_view line = text.substr(pos, eol - pos);
-        pos = eol;
-        if (pos < text.size() && text[pos] == '\r') ++pos;
-        if (pos < text.size() && text[pos] == '\n') ++pos;
+        const std::string_view line = NextLine(text, pos);
         ++lineNo_;
         key_ = {};
         // Refused before it is split: no line the program writes is this long.
@@ -560,13 +567,8 @@ void PartReader::IndexLines() {
     // Lines counted as Run counts them.
     size_t pos = 0;
     int32_t n = 0;
-    const char* const base = text_.data();
     while (pos < text_.size() && n + 1 < lineNo_) {
-        const size_t eol = static_cast<size_t>(FindLineEnd(base + pos, base + text_.size()) - base);
-        const std::string_view line = text_.substr(pos, eol - pos);
-        pos = eol;
-        if (pos < text_.size() && text_[pos] == '\r') ++pos;
-        if (pos < text_.size() && text_[pos] == '\n') ++pos;
+        const std::string_view line = NextLine(text_, pos);
         ++n;
         const size_t eq = line.find('=');
         if (eq == std::string_view::npos) continue;

@@ -14,6 +14,35 @@ namespace {
 
 bool Cp932Lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
+// The characters of in[j, k) through cd, appended to out; false when one
+// cannot be converted (r.errorOffset tells where, or in.size() for one that
+// would be substituted, which we refuse). cd is left at its initial state.
+bool RunThrough(iconv_t cd, std::string_view in, std::size_t j, std::size_t k, std::string& out,
+                Conversion& r) {
+    char* src = const_cast<char*>(in.data() + j);
+    std::size_t srcLeft = k - j;
+    char buf[1024];
+    while (srcLeft > 0) {
+        char* dst = buf;
+        std::size_t dstLeft = sizeof buf;
+        const std::size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        const int err = errno;
+        out.append(buf, static_cast<std::size_t>(dst - buf));
+        if (rc != static_cast<std::size_t>(-1)) {
+            // A reversible conversion reports irreversible counts as > 0.
+            if (rc == 0) return true;
+            r.errorOffset = in.size();
+            return false;
+        }
+        if (err == E2BIG) continue;
+        // EILSEQ or EINVAL.
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        r.errorOffset = static_cast<std::size_t>(src - in.data());
+        return false;
+    }
+    return true;
+}
+
 // Bytes below 0x80 are the same characters in UTF-8 and CP932, and in both
 // they never stand inside another character: they are copied as they are,
 // and only the runs of other characters go through iconv. A work file is
@@ -39,28 +68,7 @@ Conversion Convert(const char* to, const char* from, std::string_view in, bool f
             cd = iconv_open(to, from);
             if (cd == reinterpret_cast<iconv_t>(-1)) return r;
         }
-        char* src = const_cast<char*>(in.data() + j);
-        std::size_t srcLeft = k - j;
-        char buf[1024];
-        while (ok && srcLeft > 0) {
-            char* dst = buf;
-            std::size_t dstLeft = sizeof buf;
-            const std::size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-            const int err = errno;
-            out.append(buf, static_cast<std::size_t>(dst - buf));
-            if (rc != static_cast<std::size_t>(-1)) {
-                // A reversible conversion reports irreversible counts as > 0:
-                // something was substituted, which we refuse.
-                if (rc > 0) {
-                    ok = false;
-                    r.errorOffset = in.size();
-                }
-                break;
-            }
-            if (err == E2BIG) continue;
-            ok = false;  // EILSEQ or EINVAL
-            r.errorOffset = static_cast<std::size_t>(src - in.data());
-        }
+        ok = RunThrough(cd, in, j, k, out, r);
         if (!ok) break;
         i = k;
     }
@@ -108,30 +116,7 @@ Conversion Utf8ToCp932(std::string_view utf8) {
             cd = Utf8ToCp932Converter();
             if (cd == reinterpret_cast<iconv_t>(-1)) return r;
         }
-        char* src = const_cast<char*>(utf8.data() + j);
-        std::size_t srcLeft = k - j;
-        char buf[1024];
-        while (srcLeft > 0) {
-            char* dst = buf;
-            std::size_t dstLeft = sizeof buf;
-            const std::size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-            const int err = errno;
-            out.append(buf, static_cast<std::size_t>(dst - buf));
-            if (rc != static_cast<std::size_t>(-1)) {
-                // Something was substituted, which we refuse.
-                if (rc > 0) {
-                    r.errorOffset = utf8.size();
-                    return r;
-                }
-                break;
-            }
-            if (err == E2BIG) continue;
-            // EILSEQ or EINVAL: the converter is left at its initial state
-            // for the next text.
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-            r.errorOffset = static_cast<std::size_t>(src - utf8.data());
-            return r;
-        }
+        if (!RunThrough(cd, utf8, j, k, out, r)) return r;
         i = k;
     }
     r.ok = true;

@@ -460,6 +460,20 @@ TEST_F(OpenKeepsTest, MemberLinesSkippedForTheirPlaceAreNamed) {
     EXPECT_TRUE(SameSave(o.saved, SaveOf(house)));
 }
 
+// The shipped two-storey sample with a column record on column 5 of storey 1
+// (3.64, 1.82) and a wind-resisting beam on beam 4 of level 2 (1.82, 1.82
+// to 9.1, 1.82), the records that name a member by its number.
+std::vector<std::string> SampleWithRecords() {
+    std::vector<std::string> house;
+    SplitLines(Utf8(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../sample/sample_2.vqh")),
+               house);
+    house.insert(house.begin() + static_cast<std::ptrdiff_t>(LineOf(house, "VQGIRD")),
+                 "VQCOLMNG =1,5,120,120,1,0,1,30,90,0,0,0,0,0,0,0,0,0,0,0,0,0,0,3.64,1.82,0");
+    house.insert(house.begin() + static_cast<std::ptrdiff_t>(LineOf(house, "VQGIRDMINB")),
+                 "WINDBEAM =2,4,1.400,4,105,270,1.820,0.00,1.820,1.820,9.100,1.820,0");
+    return house;
+}
+
 // A member line in the middle of a level skipped for its level or number:
 // the open closes its number up, and says so; every other member line of
 // the file is in the save with its values, numbered one less when it came
@@ -468,15 +482,7 @@ TEST_F(OpenKeepsTest, MemberLinesSkippedForTheirPlaceAreNamed) {
 // record and its place, the roof face's ridges). The oracle is the file as
 // opened, each expected number worked out by hand in the table.
 TEST_F(OpenKeepsTest, AMiddleMemberLineSkippedLeavesTheOthersTheirMembers) {
-    std::vector<std::string> house;
-    SplitLines(Utf8(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../sample/sample_2.vqh")),
-               house);
-    // A column record on column 5 of storey 1 (3.64, 1.82), and a
-    // wind-resisting beam on beam 4 of level 2 (1.82, 1.82 to 9.1, 1.82).
-    house.insert(house.begin() + static_cast<std::ptrdiff_t>(LineOf(house, "VQGIRD")),
-                 "VQCOLMNG =1,5,120,120,1,0,1,30,90,0,0,0,0,0,0,0,0,0,0,0,0,0,0,3.64,1.82,0");
-    house.insert(house.begin() + static_cast<std::ptrdiff_t>(LineOf(house, "VQGIRDMINB")),
-                 "WINDBEAM =2,4,1.400,4,105,270,1.820,0.00,1.820,1.820,9.100,1.820,0");
+    const std::vector<std::string> house = SampleWithRecords();
     const struct {
         std::string line;  // the start of the line made bad
         size_t field;      // 0 level, 1 number
@@ -611,16 +617,8 @@ TEST_F(OpenKeepsTest, AMiddleMemberLineSkippedLeavesTheOthersTheirMembers) {
 // with it. The oracle is the file as written here, the records' places by
 // hand.
 TEST_F(OpenKeepsTest, TwoLinesOfOneMemberKeepEachRecordToItsMember) {
-    std::vector<std::string> house;
-    SplitLines(Utf8(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../sample/sample_2.vqh")),
-               house);
-    // A column record on column 5 of storey 1 (3.64, 1.82), and a
-    // wind-resisting beam on beam 4 of level 2 (1.82, 1.82 to 9.1, 1.82);
-    // the sample's beam record names beam 2 of level 2 (5.46, 1.82 to 5.46, 7.28).
-    house.insert(house.begin() + static_cast<std::ptrdiff_t>(LineOf(house, "VQGIRD")),
-                 "VQCOLMNG =1,5,120,120,1,0,1,30,90,0,0,0,0,0,0,0,0,0,0,0,0,0,0,3.64,1.82,0");
-    house.insert(house.begin() + static_cast<std::ptrdiff_t>(LineOf(house, "VQGIRDMINB")),
-                 "WINDBEAM =2,4,1.400,4,105,270,1.820,0.00,1.820,1.820,9.100,1.820,0");
+    // The sample's beam record names beam 2 of level 2 (5.46, 1.82 to 5.46, 7.28).
+    const std::vector<std::string> house = SampleWithRecords();
     const std::string beam = "2,2G2,5.46,1.82,5.46,7.28,4,150,450,2",
                       column = "1,5,3.64,1.82";
     const struct {
