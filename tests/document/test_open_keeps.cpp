@@ -460,6 +460,29 @@ TEST_F(OpenKeepsTest, MemberLinesSkippedForTheirPlaceAreNamed) {
     EXPECT_TRUE(SameSave(o.saved, SaveOf(house)));
 }
 
+// The beam records of a save (UTF-8): each row's values, rows by " / ".
+std::string BeamRecords(const std::string& saved) {
+    std::string beam;
+    for (const auto& row : RowsOf(saved, "VQGIRD"))
+        for (size_t j = 0; j < row.size(); ++j)
+            beam += (j ? "," : beam.empty() ? "" : " / ") + TrimText(row[j]);
+    return beam;
+}
+
+// The open's close text names `gone` among the records it left out as of
+// no member it read, and none when `gone` is empty.
+void ExpectLeftOut(const std::string& gone) {
+    const std::string& said = Document()->ReadCloseText();
+    if (gone.empty()) {
+        EXPECT_EQ(said.find("次は読み込みませんでした"), std::string::npos) << said;
+        return;
+    }
+    EXPECT_NE(said.find("読み込めなかった部材のデータのため、次は読み込みませんでした。\r\n" +
+                        gone + "\r\n"),
+              std::string::npos)
+        << said;
+}
+
 // The shipped two-storey sample with a column record on column 5 of storey 1
 // (3.64, 1.82) and a wind-resisting beam on beam 4 of level 2 (1.82, 1.82
 // to 9.1, 1.82), the records that name a member by its number.
@@ -517,7 +540,9 @@ TEST_F(OpenKeepsTest, AMiddleMemberLineSkippedLeavesTheOthersTheirMembers) {
          "1,2,7,6", "COLM-F 1 階：部材番号 3 がないため、4～14 を 3～13 としました。"},
         // Ridges 6 and 7 after a skipped ridge 3 are 5 and 6.
         {"MUNE-F =3,3,", 0, "99999999999", "2,2G2,5.46,1.82,5.46,7.28,4,150,450,2",
-         "1,5,3.64,1.82", "1,2,6,5", "MUNE-F 3 階：部材番号 3 がないため、4～7 を 3～6 としました。"},
+         "1,5,3.64,1.82", "1,2,6,5", "MUNE-F 3 階：部材番号 3 がないため、4～7 を 3～6 としました。",
+         // Face 2 names ridge 3 itself.
+         "4", "屋根面ﾃﾞｰﾀ 3 階 No.2 の棟 No.3"},
         // Face 1's own ridges: the slot of the skipped one names no ridge,
         // and the face is named; a face's ridges are a ring, so one whose
         // first ridge went starts at its second.
@@ -568,18 +593,8 @@ TEST_F(OpenKeepsTest, AMiddleMemberLineSkippedLeavesTheOthersTheirMembers) {
             EXPECT_TRUE(found) << "line " << i + 1 << " not saved as " << k << " =" << f[0] << ","
                                << f[1] << ",...: " << house[i];
         }
-        if (!c.gone.empty()) {
-            EXPECT_NE(Document()->ReadCloseText().find(
-                          "読み込めなかった部材のデータのため、次は読み込みませんでした。\r\n" +
-                          c.gone + "\r\n"),
-                      std::string::npos)
-                << Document()->ReadCloseText();
-        }
-        std::string beam;
-        for (const auto& row : RowsOf(o.saved, "VQGIRD"))
-            for (size_t j = 0; j < row.size(); ++j)
-                beam += (j ? "," : beam.empty() ? "" : " / ") + TrimText(row[j]);
-        EXPECT_EQ(beam, c.beam);
+        ExpectLeftOut(c.gone);
+        EXPECT_EQ(BeamRecords(o.saved), c.beam);
         std::string column;
         for (const auto& row : RowsOf(o.saved, "VQCOLMNG")) {
             ASSERT_EQ(row.size(), 26u);
@@ -676,25 +691,13 @@ TEST_F(OpenKeepsTest, TwoLinesOfOneMemberKeepEachRecordToItsMember) {
         if (earlier != later) {
             EXPECT_FALSE(holds(earlier)) << e;
         }
-        std::string beams;
-        for (const auto& row : RowsOf(o.saved, "VQGIRD"))
-            for (size_t j = 0; j < row.size(); ++j) beams += (j ? "," : "") + TrimText(row[j]);
-        EXPECT_EQ(beams, c.beam);
+        EXPECT_EQ(BeamRecords(o.saved), c.beam);
         std::string columns;
         for (const auto& row : RowsOf(o.saved, "VQCOLMNG"))
             columns += row[0] + "," + row[1] + "," + row[23] + "," + row[24];
         EXPECT_EQ(columns, c.column);
         EXPECT_EQ(RowsOf(o.saved, "WINDBEAM").size(), c.winds);
-        if (c.gone.empty()) {
-            EXPECT_EQ(Document()->ReadCloseText().find("次は読み込みませんでした"), std::string::npos)
-                << Document()->ReadCloseText();
-        } else {
-            EXPECT_NE(Document()->ReadCloseText().find(
-                          "読み込めなかった部材のデータのため、次は読み込みませんでした。\r\n" +
-                          c.gone + "\r\n"),
-                      std::string::npos)
-                << Document()->ReadCloseText();
-        }
+        ExpectLeftOut(c.gone);
         // A record that stayed names its member: none is reported moved.
         std::string moved;
         EXPECT_EQ(Document()->VQGird()->OptionGirdCheck(moved, false), 0) << moved;
