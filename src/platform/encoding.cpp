@@ -43,20 +43,33 @@ bool RunThrough(iconv_t cd, std::string_view in, std::size_t j, std::size_t k, s
     return true;
 }
 
+// The thread's converter of one direction, opened once: a program writes
+// and reads many short texts (a work file a line at a time), and an open
+// costs more than most of them. Both encodings are stateless, so it carries
+// nothing from one text to the next.
+struct HeldConverter {
+    iconv_t cd;
+    HeldConverter(const char* to, const char* from) : cd(iconv_open(to, from)) {}
+    ~HeldConverter() {
+        if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+    }
+    HeldConverter(const HeldConverter&) = delete;
+    HeldConverter& operator=(const HeldConverter&) = delete;
+};
+
 // Bytes below 0x80 are the same characters in UTF-8 and CP932, and in both
-// they never stand inside another character: they are copied as they are,
-// and only the runs of other characters go through iconv. A work file is
-// mostly figures and blanks.
-Conversion Convert(const char* to, const char* from, std::string_view in, bool fromCp932) {
+// they never stand inside another character: their runs are found eight
+// bytes a step and copied whole, and only the runs of other characters go
+// through iconv. Most text (a work file's figures and blanks, the member
+// part of a project file) is those.
+Conversion Convert(iconv_t (*converter)(), std::string_view in, bool fromCp932) {
     Conversion r;
     std::string out;
     out.reserve(in.size() + in.size() / 4 + 16);
     iconv_t cd = reinterpret_cast<iconv_t>(-1);
-    bool ok = true;
     std::size_t i = 0;
     while (i < in.size()) {
-        std::size_t j = i;
-        while (j < in.size() && static_cast<unsigned char>(in[j]) < 0x80) ++j;
+        const std::size_t j = AsciiRunEnd(in, i);
         out.append(in.data() + i, j - i);
         if (j == in.size()) break;
         // A CP932 lead byte takes the next byte with it, whatever it is.
@@ -65,58 +78,10 @@ Conversion Convert(const char* to, const char* from, std::string_view in, bool f
             k += fromCp932 && Cp932Lead(static_cast<unsigned char>(in[k])) ? 2 : 1;
         k = std::min(k, in.size());
         if (cd == reinterpret_cast<iconv_t>(-1)) {
-            cd = iconv_open(to, from);
+            cd = converter();
             if (cd == reinterpret_cast<iconv_t>(-1)) return r;
         }
-        ok = RunThrough(cd, in, j, k, out, r);
-        if (!ok) break;
-        i = k;
-    }
-    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
-    if (ok) {
-        r.ok = true;
-        r.text = std::move(out);
-    }
-    return r;
-}
-
-// The thread's converter from UTF-8 to CP932, opened once: a program
-// writes many short texts (a work file a line at a time), and an open costs
-// more than most of them. Stateless both ways, so it carries nothing from
-// one text to the next.
-iconv_t Utf8ToCp932Converter() {
-    struct Held {
-        iconv_t cd = iconv_open("CP932", "UTF-8");
-        ~Held() {
-            if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
-        }
-    };
-    thread_local const Held held;
-    return held.cd;
-}
-
-}  // namespace
-
-Conversion Utf8ToCp932(std::string_view utf8) {
-    // As Convert does it, with the runs of bytes below 0x80 found eight
-    // bytes a step and copied whole: most text is those.
-    Conversion r;
-    std::string out;
-    // CP932 takes no more bytes than UTF-8 for any character.
-    out.reserve(utf8.size());
-    iconv_t cd = reinterpret_cast<iconv_t>(-1);
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const std::size_t j = AsciiRunEnd(utf8, i);
-        out.append(utf8.data() + i, j - i);
-        if (j == utf8.size()) break;
-        std::size_t k = j;
-        while (k < utf8.size() && static_cast<unsigned char>(utf8[k]) >= 0x80) ++k;
-        if (cd == reinterpret_cast<iconv_t>(-1)) {
-            cd = Utf8ToCp932Converter();
-            if (cd == reinterpret_cast<iconv_t>(-1)) return r;
-        }
-        if (!RunThrough(cd, utf8, j, k, out, r)) return r;
+        if (!RunThrough(cd, in, j, k, out, r)) return r;
         i = k;
     }
     r.ok = true;
@@ -124,7 +89,20 @@ Conversion Utf8ToCp932(std::string_view utf8) {
     return r;
 }
 
-Conversion Cp932ToUtf8(std::string_view cp932) { return Convert("UTF-8", "CP932", cp932, true); }
+iconv_t ToCp932() {
+    thread_local const HeldConverter held("CP932", "UTF-8");
+    return held.cd;
+}
+iconv_t FromCp932() {
+    thread_local const HeldConverter held("UTF-8", "CP932");
+    return held.cd;
+}
+
+}  // namespace
+
+Conversion Utf8ToCp932(std::string_view utf8) { return Convert(ToCp932, utf8, false); }
+
+Conversion Cp932ToUtf8(std::string_view cp932) { return Convert(FromCp932, cp932, true); }
 
 std::size_t Utf8CharLen(std::string_view s, std::size_t i) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
