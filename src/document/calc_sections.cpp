@@ -737,7 +737,16 @@ void VQdezeDado::CalcSectionLineRead(const std::string& line) {
             if (v[1] > 0) c.ColmB(v[1]);
             if (v[2] > 0) c.ColmD(v[2]);
             if (!f[3].empty()) c.GirdMaterial(f[3]);
-            if (!f[4].empty()) c.DodaiMaterial(f[4]);
+            if (!f[4].empty()) {
+                c.DodaiMaterial(f[4]);
+                // Only a species of the project's database is taken: one it
+                // lacks is said, with the species the sill has instead.
+                if (c.DodaiMaterialSet().empty())
+                    sectionWarnings_.push_back(
+                        LineTag(sectionLine_) + "VQCOLM の 5 番目の値 " + TrimText(f[4]) +
+                        " は材料データベースにない樹種のため、土台の樹種は " + c.DodaiMaterial() +
+                        " としました");
+            }
             if (v[5] > 0) c.HozoB(static_cast<int16_t>(std::min(RoundHalfEven(v[5]), 32767.0)));
             if (v[6] > 0) c.HozoD(static_cast<int16_t>(std::min(RoundHalfEven(v[6]), 32767.0)));
             // Each storey value on its own: the wind width and coefficient the
@@ -1005,6 +1014,10 @@ int16_t VQdezeDado::CalcSectionRead(const std::string& fileName) {
                 const std::string_view value = FieldSink::Trimmed(view.substr(eq + 1));
                 fields::Split(value, ',', f);
                 std::string why = FileFieldRefusal(*this, *taken, f);
+                if (why.empty() && !value.empty()) {
+                    why = CountRefusal(*taken, f.size(), Storeys());
+                    if (!why.empty()) countRefused_.emplace_back(n + 1, taken);
+                }
                 if (why.empty() && !k.empty() && !value.empty()) why = once.Again(*taken);
                 if (!why.empty()) throw std::invalid_argument(why);
             }
@@ -1014,6 +1027,7 @@ int16_t VQdezeDado::CalcSectionRead(const std::string& fileName) {
                 continue;
             }
             line.assign(view);
+            sectionLine_ = n + 1;
             CalcSectionLineRead(line);
         } catch (const std::exception& e) {
             // One bad line costs that line only, not the whole project; the

@@ -506,6 +506,27 @@ std::vector<std::string> FileFieldKeptNotes(VQdezeDado& doc,
     return out;
 }
 
+void FileFieldHeldInstead(VQdezeDado& doc,
+                          const std::vector<std::pair<size_t, const FileKeyInfo*>>& refused,
+                          std::vector<std::string>& warnings) {
+    if (refused.empty()) return;
+    std::string text;
+    StoredLines stored;
+    StoredLinesOf(doc, text, stored);
+    for (const auto& [lineNo, key] : refused) {
+        const std::string tag = LineTag(lineNo);
+        const auto w = std::find_if(warnings.begin(), warnings.end(),
+                                    [&](const std::string& t) { return t.starts_with(tag); });
+        if (w == warnings.end()) continue;
+        const auto it = stored.find(UpperKey(key->text));
+        if (it == stored.end() || it->second.empty())
+            *w += "（" + std::string(key->text) + " は保存されません）";
+        else
+            *w += "（物件の値は " + std::string(key->text) + " =" +
+                  std::string(FieldSink::Trimmed(it->second[0])) + " のままです）";
+    }
+}
+
 DesignRule AnyNumberRule(VQdezeDado&, int16_t) {
     DesignRule r;
     r.name = "任意の数値";

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/field_values.h"
@@ -121,6 +122,13 @@ std::vector<const FileFieldEntry*> FileFieldsOf(std::string_view key, int field)
 std::vector<std::string> FileFieldKeptNotes(VQdezeDado& doc,
                                             const std::vector<std::string_view>& lines,
                                             const std::vector<size_t>& named);
+
+// The lines of `refused` (line from 1, key) that no reader took for their
+// count of values, told in `warnings` (the one that begins with the line's
+// tag) with what the project holds of the key instead.
+void FileFieldHeldInstead(VQdezeDado& doc,
+                          const std::vector<std::pair<size_t, const FileKeyInfo*>>& refused,
+                          std::vector<std::string>& warnings);
 
 // What the open asks of one field of a line of a key of the readers' list
 // (model/file_keys.h), worked out once from the entries that cover it.

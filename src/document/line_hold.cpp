@@ -18,7 +18,7 @@ std::string KeyNotTaken(std::string_view key) {
 }
 
 std::string OneLineKeys::Again(const FileKeyInfo& key) {
-    if (key.least < 0 || key.kind != 0) return "";
+    if (key.rows || key.kind != 0) return "";
     const auto i = static_cast<size_t>(key.key);
     if (seen_.size() <= i) seen_.resize(i + 1);
     if (!seen_[i]) {
@@ -26,6 +26,16 @@ std::string OneLineKeys::Again(const FileKeyInfo& key) {
         return "";
     }
     return std::string(key.text) + " の行が二つ以上あります";
+}
+
+std::string CountRefusal(const FileKeyInfo& key, size_t count, int storeys) {
+    if (key.CountFits(count, storeys)) return "";
+    const int base = key.perStorey * storeys;
+    const int least = base + key.least, most = key.most < 0 ? -1 : base + key.most;
+    const std::string want = most == least ? std::to_string(least)
+                             : most < 0    ? std::to_string(least) + " 以上"
+                                           : std::to_string(least) + "～" + std::to_string(most);
+    return "値の数が " + std::to_string(count) + " で、" + want + " ではありません";
 }
 
 bool LinesNotTaken::Line(size_t n, std::string_view line, size_t eq) {

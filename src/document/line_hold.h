@@ -22,9 +22,9 @@ size_t MemberRunEnd(const std::vector<std::string_view>& lines, size_t n, size_t
 // member part's are matched with regard to case, the general part's in any.
 std::string KeyNotTaken(std::string_view key);
 
-// A key whose reader holds its line to a count of values holds one record:
-// a second keyed line of it is named and not read, as a second STRUCT line
-// is, and the first holds.
+// A key that is not the rows of a list holds one line, which a second
+// would overwrite: a second keyed line of it is named and not read, as a
+// second STRUCT line is, and the first holds.
 class OneLineKeys {
 public:
     // Why the keyed line of `key` is not read; "" for its first line and
@@ -34,6 +34,10 @@ public:
 private:
     std::vector<bool> seen_;
 };
+
+// Why a line of `count` values of a key whose reader takes a given count
+// is not read ("" when the count fits, or the key takes any count).
+std::string CountRefusal(const FileKeyInfo& key, size_t count, int storeys);
 
 // Names the lines of a whole-project file that no reader takes, with the
 // lines that continue their lists; one pass over the file in order.

@@ -264,6 +264,9 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
     generalSkipped_.clear();
     generalSkippedFile_ = fileName;
     OneLineKeys once;
+    // The lines of the older forms of the lists, which a list of the newer
+    // form in the same file overrides.
+    std::vector<size_t> ewallLines, hardwareLines;
     std::string key;
     // The key in force, looked up once for the lines that continue it.
     const FileKeyInfo* taken = nullptr;
@@ -299,6 +302,10 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
             // sections' reader, which takes some of these keys too.
             if (taken && taken->part == FileKeyPart::kGeneral) {
                 std::string why = FileFieldRefusal(*this, *taken, f);
+                if (why.empty() && taken->key != K::kStruct) {
+                    why = CountRefusal(*taken, f.size(), gModel.StoreyCount);
+                    if (!why.empty()) countRefused_.emplace_back(lineNo, taken);
+                }
                 if (why.empty() && !k.empty() && taken->key != K::kStruct) why = once.Again(*taken);
                 if (!why.empty()) throw std::invalid_argument(why);
             }
@@ -420,6 +427,7 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
                 }
                 case K::kEwall: {
                     g->EwallAdd(value);
+                    ewallLines.push_back(lineNo);
                     break;
                 }
                 case K::kCalcHeight: {
@@ -440,6 +448,7 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
                 }
                 case K::kVtKanamono: {
                     if (shd_) shd_->KanamonoAdd(value, 0);
+                    hardwareLines.push_back(lineNo);
                     break;
                 }
                 case K::kRank: {
@@ -670,6 +679,21 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
     // Lists of the older format, and the joint list from its current file
     // when the project brought none.
     if (ejiku_) {
+        // A list of the newer form holds whole: the older rows beside it
+        // are named, not read over it.
+        const auto older = [&](const std::vector<size_t>& at, const char* key, const char* newer) {
+            for (const size_t n : at) {
+                readWarnings_.push_back(LineTag(n) + key + " : " + newer +
+                                        " があるため、古い形の行は読み込みませんでした");
+                generalSkipped_.push_back(n);
+            }
+        };
+        if (ejiku_->BraceCount() > 0 && g->EwallCount() > 0) {
+            older(ewallLines, "EWALL", "BRACELIST");
+            g->EwallReSet({});
+        }
+        if (ejiku_->SigutiCount() > 0) older(hardwareLines, "VTKANAMONO", "SUGUTILIST");
+        std::sort(generalSkipped_.begin(), generalSkipped_.end());
         ejiku_->VqiEWallSet(g);
         if (ejiku_->VqiSigutiSet() == 0 && ejiku_->SigutiCount() == 0) ejiku_->SigutiListRead("");
     }
@@ -684,6 +708,7 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
     readCloseText_.clear();
     readMoved_ = {};
     structLineNo_ = 0;
+    countRefused_.clear();
     try {
         if (!StructPreRead(fileName)) {
             FileInit();
@@ -722,6 +747,7 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
                     FileFieldKeptNotes(*this, shared->lines, named);
                 readWarnings_.insert(readWarnings_.end(), kept.begin(), kept.end());
             }
+        FileFieldHeldInstead(*this, countRefused_, readWarnings_);
         MemberReadReport members;
         // The open that is running has the file's bytes already.
         const bool shared = gOpening && gOpening->path == memberFile && gOpening->reading &&
@@ -735,14 +761,20 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
         readMoved_ = members.moved;
         // The records that name a member by its number keep naming it once
         // the open has closed the gaps among the numbers.
-        if (read > 0 && !members.closed.empty()) {
+        // A record written for a member whose number a later line took is
+        // not bound to the member that took it.
+        if (read > 0 && (!members.closed.empty() || !members.replaced.empty())) {
             const auto renumber = [&](int16_t k, int16_t level, int32_t no) {
                 return MemberNumberAfterClose(members.closed, k, level, no);
             };
+            const auto replaced = [&](int16_t k, int16_t level, int32_t no, float x1, float y1,
+                                      float x2, float y2) {
+                return MemberReplacedAt(members, k, level, no, x1, y1, x2, y2);
+            };
             std::vector<std::string> gone;
-            if (gird_) gone = gird_->NumbersFollow(renumber);
+            if (gird_) gone = gird_->NumbersFollow(renumber, replaced);
             if (colm_)
-                for (std::string& g : colm_->NGNumbersFollow(renumber))
+                for (std::string& g : colm_->NGNumbersFollow(renumber, replaced))
                     gone.push_back(std::move(g));
             gone.insert(gone.end(), members.gone.begin(), members.gone.end());
             readCloseText_ = MemberCloseText(

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "loads/axial_tables.h"
@@ -18,6 +19,8 @@
 #include "project/project_data.h"
 
 namespace zel {
+
+struct FileKeyInfo;
 
 class VQEjuryo;
 class VQEarthP;
@@ -316,6 +319,8 @@ private:
     std::string ColmSave();
     std::string Colm2Save();
     std::string sectionKey_;
+    // The line (from 1) the calculation sections' reader is at; 0 outside a read.
+    size_t sectionLine_ = 0;
     std::vector<std::string> sectionWarnings_;
     // The open in progress: why it failed, the lines it skipped, and the
     // STRUCT line the pre-read took (line number from 1; 0 none yet).
@@ -325,6 +330,9 @@ private:
     // calculation sections' reader passes them over too.
     std::vector<size_t> generalSkipped_;
     std::string generalSkippedFile_;
+    // Lines (from 1) of a key of a given count of values that held another
+    // count, which no reader took: the open says what the project holds.
+    std::vector<std::pair<size_t, const FileKeyInfo*>> countRefused_;
     std::string readMoveText_;
     std::string readCloseText_;
     std::array<float, 2> readMoved_{};

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "common/apptype.h"
+#include "common/file_stamp.h"
 #include "common/vqerror.h"
 #include "document/project_open.h"
 #include "document/project_save_ask.h"
@@ -268,10 +269,13 @@ int16_t CadIn::FileSaveJob(int16_t mode) {
             }
         }
         if (mode == 2) gModel.DataChangedState = std::max<int16_t>(gModel.DataChangedState, 1);
-        // The project's own file is gone (another program deleted it): the
-        // project exists nowhere else, so 保存 writes it and closing asks,
-        // as after a change.
-        if (mode != 2 && FileGone(doc->FileName()))
+        // The project's own file is not the bytes this window read or wrote
+        // there: gone (another program deleted it), or emptied, cut short
+        // or replaced. The project then exists nowhere else as it stands,
+        // so 保存 writes it (after the question a changed file asks) and
+        // closing asks, as after a change.
+        if (mode != 2 &&
+            (FileGone(doc->FileName()) || FileChangedElsewhere(doc->FileName())))
             gModel.DataChangedState = std::max<int16_t>(gModel.DataChangedState, 1);
         int answer = 0;
         bool failed = false;

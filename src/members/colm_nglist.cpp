@@ -224,12 +224,18 @@ int32_t VQColm::NGdataColmPosCheck() {
 }
 
 std::vector<std::string> VQColm::NGNumbersFollow(
-    const std::function<int32_t(int16_t, int16_t, int32_t)>& renumber) {
+    const std::function<int32_t(int16_t, int16_t, int32_t)>& renumber,
+    const std::function<bool(int16_t, int16_t, int32_t, float, float, float, float)>& replaced) {
     std::vector<std::string> gone;
     for (NGRecord& r : ngData_) {
         if (!InUse(r)) continue;
         const int32_t no = Whole(r[1]);
-        const int32_t now = renumber(kind::kColm, static_cast<int16_t>(r[0]), no);
+        const auto level = static_cast<int16_t>(r[0]);
+        const auto x = static_cast<float>(r[23]), y = static_cast<float>(r[24]);
+        // A record of no stored position yet takes its column's.
+        const bool lost = replaced && (x != 0.0f || y != 0.0f) &&
+                          replaced(kind::kColm, level, no, x, y, x, y);
+        const int32_t now = lost ? 0 : renumber(kind::kColm, level, no);
         if (now == no) continue;
         ngIndexOk_ = false;
         if (now != 0) {

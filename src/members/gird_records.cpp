@@ -196,13 +196,16 @@ int32_t BeamNumberOf(int32_t n, int32_t now) { return n < 0 ? -now : n <= 1000 ?
 }  // namespace
 
 std::vector<std::string> VQBeam::NumbersFollow(
-    const std::function<int32_t(int16_t, int16_t, int32_t)>& renumber) {
+    const std::function<int32_t(int16_t, int16_t, int32_t)>& renumber,
+    const std::function<bool(int16_t, int16_t, int32_t, float, float, float, float)>& replaced) {
     std::vector<std::string> gone;
     std::vector<bool> drop(records_.size(), false);
     for (size_t i = 0; i < records_.size(); ++i) {
         GirdRecord& r = records_[i];
         const BeamRef b = BeamRefOf(r.level, r.number);
-        const int32_t now = b.no > 0 ? renumber(b.kind, b.level, b.no) : b.no;
+        const bool lost =
+            b.no > 0 && replaced && replaced(b.kind, b.level, b.no, r.x1, r.y1, r.x2, r.y2);
+        const int32_t now = lost ? 0 : b.no > 0 ? renumber(b.kind, b.level, b.no) : b.no;
         if (now == b.no) continue;
         if (now == 0) {
             gone.push_back("梁個別検討ﾃﾞｰﾀ " + r.name);
@@ -227,7 +230,10 @@ std::vector<std::string> VQBeam::NumbersFollow(
         if (f.size() < 12) continue;
         const int32_t n = WholeField(f[1]);
         const BeamRef b = BeamRefOf(WholeField(f[0]), n);
-        const int32_t now = b.no > 0 ? renumber(b.kind, b.level, b.no) : b.no;
+        const auto at = [&](size_t i) { return static_cast<float>(Val(TrimText(f[i]))); };
+        const bool lost =
+            b.no > 0 && replaced && replaced(b.kind, b.level, b.no, at(8), at(9), at(10), at(11));
+        const int32_t now = lost ? 0 : b.no > 0 ? renumber(b.kind, b.level, b.no) : b.no;
         if (now == b.no) continue;
         if (now == 0) {
             gone.push_back("耐風梁ﾃﾞｰﾀ " + std::to_string(b.level) + " 階 No." + f[1]);

@@ -120,9 +120,12 @@ public:
     // Each record keeps naming the beam it named, its name with it; the
     // wind-resisting beams likewise. A record of a member the open could
     // not read would name another: it is left out, and named in the list
-    // returned.
+    // returned; so is one that replaced(kind, level, number, x1, y1, x2, y2)
+    // tells was written for a member whose number a later line took.
     std::vector<std::string> NumbersFollow(
-        const std::function<int32_t(int16_t, int16_t, int32_t)>& renumber);
+        const std::function<int32_t(int16_t, int16_t, int32_t)>& renumber,
+        const std::function<bool(int16_t, int16_t, int32_t, float, float, float, float)>&
+            replaced = {});
 
     // Wind-resisting beams, one record text each.
     const std::vector<std::string>& WindBeams() const { return windBeams_; }

@@ -149,9 +149,12 @@ public:
     // gives a column's new number (0: the open could not read the column).
     // Each record keeps naming its column; one of a column the open could
     // not read would be bound to another: it is left out, and named in the
-    // list returned.
+    // list returned; so is one that replaced(kind, level, number, x, y, x, y)
+    // tells was written for a column whose number a later line took.
     std::vector<std::string> NGNumbersFollow(
-        const std::function<int32_t(int16_t, int16_t, int32_t)>& renumber);
+        const std::function<int32_t(int16_t, int16_t, int32_t)>& renumber,
+        const std::function<bool(int16_t, int16_t, int32_t, float, float, float, float)>&
+            replaced = {});
     // The stored positions (values 24, 25) of the records in use, through
     // f(direction 0 x / 1 y, value): the plan's move moves them.
     void NGPositionsEach(const std::function<void(int16_t, float&)>& f);

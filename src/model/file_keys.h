@@ -202,6 +202,9 @@ struct FileKeyInfo {
     // perStorey * n + least .. perStorey * n + most (most < 0: no limit).
     int16_t least = -1;
     int16_t most = -1;
+    // The key's lines are rows of a list, each read in its turn; any other
+    // key holds one line, which a second keyed line would overwrite.
+    bool rows = false;
 
     // The values a line of a house of `storeys` storeys holds (0: any).
     int FieldCount(int storeys) const { return perStorey * storeys + fields; }

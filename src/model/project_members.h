@@ -98,7 +98,24 @@ struct MemberReadReport {
     // The roof faces' ridges that named a ridge the open could not read: the
     // slot names no ridge now (a face whose every ridge went is left out).
     std::vector<std::string> gone;
+    // The plain members a later line of the same level and number replaced
+    // (the later wins): the member each line held.
+    struct Replaced {
+        MemberKind kind = 0;
+        int16_t level = 0;
+        int32_t no = 0;
+        MemberRec earlier, later;
+    };
+    std::vector<Replaced> replaced;
 };
+
+// Whether a record of the project that names member `no` of (kind, level)
+// by its number and lies at x1, y1 (and x2, y2 for a kind of two points, in
+// either order) was written for the member a later line replaced: it lies
+// at the replaced member to the millimetre, and not at the one that took
+// its number.
+bool MemberReplacedAt(const MemberReadReport& report, MemberKind kind, int16_t level, int32_t no,
+                      float x1, float y1, float x2, float y2);
 
 // What the user is told of such a move (Japanese); "" when the read moved
 // nothing. along: the names of the project's other records that moved with

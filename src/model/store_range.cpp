@@ -242,11 +242,15 @@ std::string StoreFileFaultText(int kind, int32_t no, int point, PointFault f, fl
             what = snapped ? "Y が 0 に近すぎます（軸に合わせると 0 です）" : "Y が 0 以下です";
             break;
         case PointFault::kXHigh:
-            what = "X が " + FormatNumber(kStoreLimit, "0") + " 以上です";
+        default: {
+            const std::string limit = FormatNumber(kStoreLimit, "0");
+            what = std::string(f == PointFault::kXHigh ? "X" : "Y") +
+                   // A value below the limit the axis snap takes onto it.
+                   (snapped && value < kStoreLimit
+                        ? " が " + limit + " に近すぎます（軸に合わせると " + limit + " です）"
+                        : " が " + limit + " 以上です");
             break;
-        default:
-            what = "Y が " + FormatNumber(kStoreLimit, "0") + " 以上です";
-            break;
+        }
     }
     const std::string at = IsPolygonKind(kind) ? "頂点 " + std::to_string(point + 1)
                                                : std::string(point == 0 ? "始点" : "終点");

@@ -4,6 +4,7 @@
 // converted and those lines as they are.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -36,6 +37,24 @@ inline bool IsAsciiText(std::string_view s) {
     for (; i < s.size(); ++i)
         if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
     return true;
+}
+
+// The first byte at or after `from` that is not below 0x80, s.size() for
+// none: eight bytes a step, the byte found by its bit.
+inline std::size_t AsciiRunEnd(std::string_view s, std::size_t from) {
+    std::size_t i = from;
+    for (; i + 32 <= s.size() && ascii_detail::AsciiBlock(s.data() + i); i += 32) {
+    }
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        // The lowest byte of the word is the first.
+        static_assert(std::endian::native == std::endian::little);
+        if (const std::uint64_t high = w & ascii_detail::kHighBits)
+            return i + static_cast<std::size_t>(__builtin_ctzll(high) / 8);
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    return i;
 }
 
 // Where the closing lines of bytes below 0x80 begin when the other bytes

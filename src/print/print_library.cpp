@@ -346,6 +346,38 @@ std::vector<std::array<float, 4>> PatternPieces(int32_t pen, float x1, float y1,
     return pieces;
 }
 
+// The part of the segment that lies on the rectangle lo..hi (a page in the
+// segment's own coordinates); false for none, or a coordinate that is no
+// number. The ends are kept as they are where the segment does not leave it.
+bool PartInside(std::array<double, 2> lo, std::array<double, 2> hi, float& x1, float& y1,
+                float& x2, float& y2) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        return false;
+    const std::array<double, 2> a{x1, y1}, d{double(x2) - x1, double(y2) - y1};
+    double t0 = 0, t1 = 1;
+    for (size_t k = 0; k < 2; ++k) {
+        if (d[k] == 0) {
+            if (a[k] < lo[k] || a[k] > hi[k]) return false;
+            continue;
+        }
+        double enter = (lo[k] - a[k]) / d[k], leave = (hi[k] - a[k]) / d[k];
+        if (enter > leave) std::swap(enter, leave);
+        t0 = std::max(t0, enter);
+        t1 = std::min(t1, leave);
+    }
+    if (t0 > t1) return false;
+    const float nx1 = static_cast<float>(a[0] + t0 * d[0]), ny1 = static_cast<float>(a[1] + t0 * d[1]);
+    if (t1 < 1) {
+        x2 = static_cast<float>(a[0] + t1 * d[0]);
+        y2 = static_cast<float>(a[1] + t1 * d[1]);
+    }
+    if (t0 > 0) {
+        x1 = nx1;
+        y1 = ny1;
+    }
+    return true;
+}
+
 }  // namespace
 
 void PrintLibrary::PR_SetPen(int32_t pen) { pen_ = pen; }
@@ -361,8 +393,15 @@ float PrintLibrary::PenMm() const {
 
 void PrintLibrary::PR_Line(float x1, float y1, float x2, float y2) {
     if (pen_ <= -1 && pen_ >= -4) {
-        for (const auto& d : PatternPieces(pen_, x1, y1, x2, y2))
-            Add(PrintLineItem{Ox() + d[0], Oy() + d[1], Ox() + d[2], Oy() + d[3], 0.0f, penColor_});
+        // Patterned on the page alone: a line that reaches far beyond it
+        // (a template's) would be cut into pieces without end.
+        float ax = x1, ay = y1, bx = x2, by = y2;
+        if (PartInside({-double(Ox()), -double(Oy())},
+                       {double(page_.widthMm) - Ox(), double(page_.heightMm) - Oy()}, ax, ay, bx,
+                       by))
+            for (const auto& d : PatternPieces(pen_, ax, ay, bx, by))
+                Add(PrintLineItem{Ox() + d[0], Oy() + d[1], Ox() + d[2], Oy() + d[3], 0.0f,
+                                  penColor_});
     } else if (pen_ != kPrPenNone) {
         Add(PrintLineItem{Ox() + x1, Oy() + y1, Ox() + x2, Oy() + y2, PenMm(), penColor_});
     }

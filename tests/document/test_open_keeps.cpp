@@ -22,6 +22,7 @@
 #include "document/project_open.h"
 #include "loads/roof_checks.h"
 #include "materials/vqdatabase.h"
+#include "members/vqbeam.h"
 #include "members/vqcolm.h"
 #include "model/extents.h"
 #include "model/file_keys.h"
@@ -433,10 +434,11 @@ TEST_F(OpenKeepsTest, MemberLinesSkippedForTheirPlaceAreNamed) {
         cases.push_back({floor, 0, v});
         cases.push_back({floor, 1, v});
     }
-    // Beyond the column levels (1 to 3), the count of the COLMDIM line
-    // (14) and the floor's storeys and roof (1 to 3).
+    // Beyond the column levels (1 to 3), the numbers the store holds (a
+    // count of a DIM line is the room asked for, which grows up to 32767)
+    // and the floor's storeys and roof (1 to 3).
     cases.push_back({column, 0, "4"});
-    cases.push_back({column, 1, "15"});
+    cases.push_back({column, 1, "32768"});
     cases.push_back({floor, 0, "4"});
     for (const Case& c : cases) {
         SCOPED_TRACE(house[c.line] + " field " + std::to_string(c.field + 1) + " = \"" + c.value +
@@ -458,6 +460,43 @@ TEST_F(OpenKeepsTest, MemberLinesSkippedForTheirPlaceAreNamed) {
     EXPECT_TRUE(SameSave(o.saved, SaveOf(house)));
 }
 
+// The beam records of a save (UTF-8): each row's values, rows by " / ".
+std::string BeamRecords(const std::string& saved) {
+    std::string beam;
+    for (const auto& row : RowsOf(saved, "VQGIRD"))
+        for (size_t j = 0; j < row.size(); ++j)
+            beam += (j ? "," : beam.empty() ? "" : " / ") + TrimText(row[j]);
+    return beam;
+}
+
+// The open's close text names `gone` among the records it left out as of
+// no member it read, and none when `gone` is empty.
+void ExpectLeftOut(const std::string& gone) {
+    const std::string& said = Document()->ReadCloseText();
+    if (gone.empty()) {
+        EXPECT_EQ(said.find("次は読み込みませんでした"), std::string::npos) << said;
+        return;
+    }
+    EXPECT_NE(said.find("読み込めなかった部材のデータのため、次は読み込みませんでした。\r\n" +
+                        gone + "\r\n"),
+              std::string::npos)
+        << said;
+}
+
+// The shipped two-storey sample with a column record on column 5 of storey 1
+// (3.64, 1.82) and a wind-resisting beam on beam 4 of level 2 (1.82, 1.82
+// to 9.1, 1.82), the records that name a member by its number.
+std::vector<std::string> SampleWithRecords() {
+    std::vector<std::string> house;
+    SplitLines(Utf8(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../sample/sample_2.vqh")),
+               house);
+    house.insert(house.begin() + static_cast<std::ptrdiff_t>(LineOf(house, "VQGIRD")),
+                 "VQCOLMNG =1,5,120,120,1,0,1,30,90,0,0,0,0,0,0,0,0,0,0,0,0,0,0,3.64,1.82,0");
+    house.insert(house.begin() + static_cast<std::ptrdiff_t>(LineOf(house, "VQGIRDMINB")),
+                 "WINDBEAM =2,4,1.400,4,105,270,1.820,0.00,1.820,1.820,9.100,1.820,0");
+    return house;
+}
+
 // A member line in the middle of a level skipped for its level or number:
 // the open closes its number up, and says so; every other member line of
 // the file is in the save with its values, numbered one less when it came
@@ -466,15 +505,7 @@ TEST_F(OpenKeepsTest, MemberLinesSkippedForTheirPlaceAreNamed) {
 // record and its place, the roof face's ridges). The oracle is the file as
 // opened, each expected number worked out by hand in the table.
 TEST_F(OpenKeepsTest, AMiddleMemberLineSkippedLeavesTheOthersTheirMembers) {
-    std::vector<std::string> house;
-    SplitLines(Utf8(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/../../sample/sample_2.vqh")),
-               house);
-    // A column record on column 5 of storey 1 (3.64, 1.82), and a
-    // wind-resisting beam on beam 4 of level 2 (1.82, 1.82 to 9.1, 1.82).
-    house.insert(house.begin() + static_cast<std::ptrdiff_t>(LineOf(house, "VQGIRD")),
-                 "VQCOLMNG =1,5,120,120,1,0,1,30,90,0,0,0,0,0,0,0,0,0,0,0,0,0,0,3.64,1.82,0");
-    house.insert(house.begin() + static_cast<std::ptrdiff_t>(LineOf(house, "VQGIRDMINB")),
-                 "WINDBEAM =2,4,1.400,4,105,270,1.820,0.00,1.820,1.820,9.100,1.820,0");
+    const std::vector<std::string> house = SampleWithRecords();
     const struct {
         std::string line;  // the start of the line made bad
         size_t field;      // 0 level, 1 number
@@ -509,7 +540,9 @@ TEST_F(OpenKeepsTest, AMiddleMemberLineSkippedLeavesTheOthersTheirMembers) {
          "1,2,7,6", "COLM-F 1 階：部材番号 3 がないため、4～14 を 3～13 としました。"},
         // Ridges 6 and 7 after a skipped ridge 3 are 5 and 6.
         {"MUNE-F =3,3,", 0, "99999999999", "2,2G2,5.46,1.82,5.46,7.28,4,150,450,2",
-         "1,5,3.64,1.82", "1,2,6,5", "MUNE-F 3 階：部材番号 3 がないため、4～7 を 3～6 としました。"},
+         "1,5,3.64,1.82", "1,2,6,5", "MUNE-F 3 階：部材番号 3 がないため、4～7 を 3～6 としました。",
+         // Face 2 names ridge 3 itself.
+         "4", "屋根面ﾃﾞｰﾀ 3 階 No.2 の棟 No.3"},
         // Face 1's own ridges: the slot of the skipped one names no ridge,
         // and the face is named; a face's ridges are a ring, so one whose
         // first ridge went starts at its second.
@@ -560,18 +593,8 @@ TEST_F(OpenKeepsTest, AMiddleMemberLineSkippedLeavesTheOthersTheirMembers) {
             EXPECT_TRUE(found) << "line " << i + 1 << " not saved as " << k << " =" << f[0] << ","
                                << f[1] << ",...: " << house[i];
         }
-        if (!c.gone.empty()) {
-            EXPECT_NE(Document()->ReadCloseText().find(
-                          "読み込めなかった部材のデータのため、次は読み込みませんでした。\r\n" +
-                          c.gone + "\r\n"),
-                      std::string::npos)
-                << Document()->ReadCloseText();
-        }
-        std::string beam;
-        for (const auto& row : RowsOf(o.saved, "VQGIRD"))
-            for (size_t j = 0; j < row.size(); ++j)
-                beam += (j ? "," : beam.empty() ? "" : " / ") + TrimText(row[j]);
-        EXPECT_EQ(beam, c.beam);
+        ExpectLeftOut(c.gone);
+        EXPECT_EQ(BeamRecords(o.saved), c.beam);
         std::string column;
         for (const auto& row : RowsOf(o.saved, "VQCOLMNG")) {
             ASSERT_EQ(row.size(), 26u);
@@ -598,6 +621,87 @@ TEST_F(OpenKeepsTest, AMiddleMemberLineSkippedLeavesTheOthersTheirMembers) {
         EXPECT_EQ(TrimText(wind[0][1]), c.wind);
         ReopensAsSaved(o, "the save");
         EXPECT_EQ(Document()->ReadCloseText(), "");
+    }
+}
+
+// Two lines of one level and number (a hand edit): the later wins and the
+// open names the earlier; a record that names the member by its number
+// and lies at the member of the earlier line (the beam record, the column
+// record, the wind-resisting beam) is not bound to the member of the later
+// line: it is left out and named. One at the later line's member stays
+// with it. The oracle is the file as written here, the records' places by
+// hand.
+TEST_F(OpenKeepsTest, TwoLinesOfOneMemberKeepEachRecordToItsMember) {
+    // The sample's beam record names beam 2 of level 2 (5.46, 1.82 to 5.46, 7.28).
+    const std::vector<std::string> house = SampleWithRecords();
+    const std::string beam = "2,2G2,5.46,1.82,5.46,7.28,4,150,450,2",
+                      column = "1,5,3.64,1.82";
+    const struct {
+        std::string what;
+        std::string first;   // the earlier line: the file's line that starts so ...
+        std::string earlier;  // ... made this ("" as it is)
+        std::string later;   // the line after it
+        std::string beam, column;
+        size_t winds;
+        std::string gone;  // the record named and left out
+    } cases[] = {
+        {"a beam replaced at another place: its record goes", "GERD-F =2,2,", "",
+         "GERD-F =2,2,3.64,1.82,3.64,7.28,4,150,450,0,0,0", "", column, 1, "梁個別検討ﾃﾞｰﾀ 2G2"},
+        {"a beam of the record's place replacing another: the record stays", "GERD-F =2,2,",
+         "GERD-F =2,2,3.64,1.82,3.64,7.28,4,150,450,0,0,0",
+         "GERD-F =2,2,5.46,1.82,5.46,7.28,4,150,450,0,0,0", beam, column, 1, ""},
+        {"the same beam twice: the record stays", "GERD-F =2,2,", "",
+         "GERD-F =2,2,5.46,1.82,5.46,7.28,4,150,450,0,0,0", beam, column, 1, ""},
+        {"a column replaced at another place: its record goes", "COLM-F =1,5,", "",
+         "COLM-F =1,5,3.64,2.73,0,0,0,0,0,0,0,0", beam, "", 1, "柱個別検討ﾃﾞｰﾀ 1 階 No.5"},
+        {"the wind-resisting beam's beam replaced at another place", "GERD-F =2,4,", "",
+         "GERD-F =2,4,1.82,2.73,9.1,2.73,4,105,270,0,0,0", beam, column, 0,
+         "耐風梁ﾃﾞｰﾀ 2 階 No.4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = house;
+        size_t at = lines.size();
+        for (size_t i = 0; i < lines.size() && at == lines.size(); ++i)
+            if (lines[i].rfind(c.first, 0) == 0) at = i;
+        ASSERT_LT(at, lines.size());
+        if (!c.earlier.empty()) lines[at] = c.earlier;
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at) + 1, c.later);
+        const Opened o = Open(lines);
+        ASSERT_TRUE(o.ok) << JoinedMessages(o.said);
+        ASSERT_EQ(o.said.size(), 1u) << JoinedMessages(o.said);
+        EXPECT_TRUE(NamesLine(o.said, at + 1)) << JoinedMessages(o.said);
+        EXPECT_NE(o.said[0].find(std::to_string(at + 2) + " 行目にもあるため、後の行の部材を読み込みました"),
+                  std::string::npos)
+            << o.said[0];
+        // The later line's member is in the save, the earlier one's is not.
+        const std::vector<std::string> later =
+            SplitFields(c.later.substr(c.later.find('=') + 1));
+        const std::string key = LineKeyOf(c.later);
+        const auto holds = [&](const std::vector<std::string>& f) {
+            for (const auto& row : RowsOf(o.saved, key))
+                if (row.size() >= 6 && row[0] == f[0] && row[2] == f[2] && row[3] == f[3] &&
+                    row[4] == f[4] && row[5] == f[5])
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(holds(later)) << c.later;
+        const std::string& e = c.earlier.empty() ? house[at] : c.earlier;
+        const std::vector<std::string> earlier = SplitFields(e.substr(e.find('=') + 1));
+        if (earlier != later) {
+            EXPECT_FALSE(holds(earlier)) << e;
+        }
+        EXPECT_EQ(BeamRecords(o.saved), c.beam);
+        std::string columns;
+        for (const auto& row : RowsOf(o.saved, "VQCOLMNG"))
+            columns += row[0] + "," + row[1] + "," + row[23] + "," + row[24];
+        EXPECT_EQ(columns, c.column);
+        EXPECT_EQ(RowsOf(o.saved, "WINDBEAM").size(), c.winds);
+        ExpectLeftOut(c.gone);
+        // A record that stayed names its member: none is reported moved.
+        std::string moved;
+        EXPECT_EQ(Document()->VQGird()->OptionGirdCheck(moved, false), 0) << moved;
+        ReopensAsSaved(o, "the save");
     }
 }
 
@@ -749,6 +853,46 @@ TEST_F(OpenKeepsTest, MembersNumberedOutOfPlaceKeepTheirRecords) {
 // held it. The oracle is the line as the file holds it: each case gives the
 // value the save must hold (field, from 1) or that the line leaves nothing
 // of itself (the house without it).
+// A line of a key of a given count of values with a value missing or one
+// too many is not read: the open names it with its count and quotes what
+// the project holds of the key instead, which is what the save writes.
+TEST_F(OpenKeepsTest, ALineOfAnotherCountIsNamedWithWhatTheProjectHolds) {
+    const std::vector<std::string> house = SampleHouseLines();
+    const struct {
+        const char* key;
+        const char* line;
+        const char* count;  // as the open says it
+    } cases[] = {
+        {"EZONE", "EZONE =一般地域,1,1", "値の数が 3 で、4 ではありません"},
+        {"WZONE", "WZONE =Ⅲ,3,34,50,1", "値の数が 5 で、4 ではありません"},
+        {"TOPPAGE", "TOPPAGE =邸,計算書", "値の数が 2 で、4 ではありません"},
+        {"WINDPX", "WINDPX =27076,16199,10877", "値の数が 3 で、4 ではありません"},
+        {"CALCEWALL", "CALCEWALL =0,0.15", "値の数が 2 で、3 ではありません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::string> lines = house;
+        const size_t i = LineOf(house, c.key);
+        lines[i] = c.line;
+        const Opened o = Open(lines);
+        ASSERT_TRUE(o.ok) << JoinedMessages(o.said);
+        ASSERT_EQ(o.said.size(), 1u) << JoinedMessages(o.said);
+        EXPECT_TRUE(NamesLine(o.said, i + 1)) << o.said[0];
+        EXPECT_NE(o.said[0].find(c.count), std::string::npos) << o.said[0];
+        // What the project holds instead, quoted as the save writes it.
+        std::vector<std::string> saved;
+        SplitLines(o.saved, saved);
+        const auto held = std::find_if(saved.begin(), saved.end(), [&](const std::string& l) {
+            return LineKeyOf(l) == c.key;
+        });
+        ASSERT_NE(held, saved.end());
+        EXPECT_NE(o.said[0].find("（物件の値は " + std::string(c.key) + " =" +
+                                 TrimText(held->substr(held->find('=') + 1)) + " のままです）"),
+                  std::string::npos)
+            << o.said[0] << "\n" << *held;
+    }
+}
+
 TEST_F(OpenKeepsTest, AValueAReaderCannotUseIsSaid) {
     const std::vector<std::string> house = SampleHouseLines();
     const struct {

@@ -19,6 +19,7 @@
 #include "model/file_versions.h"
 #include "model/model_store.h"
 #include "model/project_members.h"
+#include "model/store_range.h"
 #include "walls/vqejiku.h"
 
 namespace zel::test {
@@ -359,6 +360,92 @@ TEST_F(SaveCheckTest, TheCheckStartsWhereAnOpenStarts) {
     ASSERT_TRUE(PolyMemberGet(kind::kEyuka3, 2, no, back));
     EXPECT_EQ(back.x[1], 5.46f);
     EXPECT_EQ(back.y[2], 4.55f);
+}
+
+// A property over random member stores: values at the edges of what a
+// float and the store hold (0 and -0, the least subnormal, points within the
+// axis snap's reach of 0 and of 100, not a number and the infinities), in
+// points and in the values after them. Every state the save writes reopens
+// without a word and unmoved, and its save is the same bytes (it opened as
+// written); any other is refused by name and the file stays as it was.
+TEST_F(SaveCheckTest, EveryStateTheSaveWritesReopensAsWritten) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float points[] = {0.0f,
+                            -0.0f,
+                            std::numeric_limits<float>::denorm_min(),
+                            0.00004f,
+                            0.00005f,
+                            0.0001f,
+                            kSnapReach,
+                            std::nextafter(kSnapReach, 0.0f),
+                            0.02f,
+                            1.8201f,
+                            50.0f,
+                            99.98f,
+                            99.9999f,
+                            99.99995f,
+                            99.99996f,
+                            std::nextafter(kStoreLimit, 0.0f),
+                            kStoreLimit,
+                            std::nextafter(kStoreLimit, 200.0f),
+                            nan,
+                            inf,
+                            -inf,
+                            1e38f};
+    const float tails[] = {0.0f, -0.0f, 1.5f, nan, inf, -inf, 1e30f,
+                           std::numeric_limits<float>::denorm_min()};
+    std::mt19937 rng(205);
+    const auto pick = [&](size_t n) { return static_cast<size_t>(rng() % n); };
+    int written = 0, refused = 0;
+    const std::string target = dir.File("kept.vqh"), again = dir.File("again.vqh");
+    for (int round = 0; round < 120; ++round) {
+        ASSERT_EQ(ProjectOpenFile(round % 2 ? SamplePath("sample_2.vqh")
+                                            : DataPath("project/members.vqh")),
+                  -1);
+        const std::vector<Slot> used = UsedSlots(false);
+        ASSERT_FALSE(used.empty());
+        std::string what;
+        for (int change = 1 + static_cast<int>(pick(3)); change > 0; --change) {
+            const Slot at = used[pick(used.size())];
+            MemberRec r;
+            ASSERT_TRUE(MemberGet(at.kind, at.level, at.no, r));
+            float* const f[] = {&r.x1, &r.y1, &r.x2, &r.y2, &r.p1, &r.p2, &r.p3, &r.p4, &r.p5};
+            const size_t field = pick(std::size(f));
+            *f[field] = field < 4 ? points[pick(std::size(points))] : tails[pick(std::size(tails))];
+            gMembers.plain[static_cast<size_t>(at.kind)].At(at.level, at.no) = r;
+            what += std::to_string(at.kind) + "/" + std::to_string(at.level) + "/" +
+                    std::to_string(at.no) + " field " + std::to_string(field) + " = " +
+                    ShortestText(*f[field]) + "; ";
+        }
+        SCOPED_TRACE("round " + std::to_string(round) + ": " + what);
+        WriteFileBytes(target, "kept");
+        std::string path = target;
+        platform.messages->Clear();
+        if (Document()->Save(path) != -1) {
+            ++refused;
+            EXPECT_EQ(ReadFileBytes(target), "kept");
+            ASSERT_EQ(platform.messages->asked().size(), 1u);
+            EXPECT_NE(platform.messages->asked()[0].text.find(
+                          "保存できない項目があったため、ファイルは書き換えていません。"),
+                      std::string::npos)
+                << platform.messages->asked()[0].text;
+            // The record's section by its key.
+            EXPECT_NE(platform.messages->asked()[0].text.find("-F"), std::string::npos)
+                << platform.messages->asked()[0].text;
+            continue;
+        }
+        ++written;
+        const std::string first = ReadFileBytes(target);
+        ASSERT_EQ(ProjectOpenFile(target), -1) << "the save does not open";
+        EXPECT_EQ(Document()->ReadWarnings(), std::vector<std::string>{});
+        EXPECT_EQ(Document()->ReadMoveText(), "");
+        std::string second = again;
+        ASSERT_EQ(Document()->Save(second), -1);
+        EXPECT_TRUE(ReadFileBytes(again) == first) << "the reopened save differs";
+    }
+    EXPECT_GT(written, 20);
+    EXPECT_GT(refused, 20);
 }
 
 }  // namespace

@@ -463,7 +463,8 @@ bool SameValue(const std::string& key, const ValueLine& line, size_t f, const st
     if (a && b && static_cast<float>(*a) == static_cast<float>(*b)) return true;
     auto may = [&](SaveMay m) { return NormalisationOf(key, line, f, m, file) != nullptr; };
     if (may(SaveMay::kChange)) return true;
-    if (may(SaveMay::kUnset) && a.value_or(0) <= 0) return true;
+    // A text is a text: only an empty field or a number not above 0 is unset.
+    if (may(SaveMay::kUnset) && (opened.empty() || (a && *a <= 0))) return true;
     if (a && b && may(SaveMay::kWhole) && RoundHalfEven(*a) == *b) return true;
     if (a && b && may(SaveMay::kRound4) &&
         static_cast<float>(RoundHalfEven(*a, 4)) == static_cast<float>(*b))
@@ -547,16 +548,19 @@ std::vector<std::string> FirstSaveLosses(const std::string& openedUtf8,
         }
         const KeyValues& again = at->second;
         if (member) {
-            // The records of each level as a set.
-            std::multiset<std::string> want, got;
-            for (const ValueLine& l : lines) {
-                want.insert(MemberRecordText(l, l.fields.size()));
-                // Compared as far as the file's record goes.
-                for (const ValueLine& s : again) got.insert(MemberRecordText(s, l.fields.size()));
-            }
-            for (const std::string& r : want)
-                if (got.count(r) < want.count(r))
-                    out.push_back(key + ": record " + r + " not written as the file held it");
+            // The records as a multiset, by the count of values the file's
+            // record holds: the saved ones compared as far as it goes, each
+            // saved record counted once.
+            std::map<size_t, std::multiset<std::string>> want, got;
+            for (const ValueLine& l : lines) want[l.fields.size()].insert(MemberRecordText(l, l.fields.size()));
+            for (const auto& [count, records] : want)
+                for (const ValueLine& s : again) got[count].insert(MemberRecordText(s, count));
+            for (const auto& [count, records] : want)
+                for (auto r = records.begin(); r != records.end(); r = records.upper_bound(*r))
+                    if (got[count].count(*r) < records.count(*r))
+                        out.push_back(key + ": record " + *r + " written " +
+                                      std::to_string(got[count].count(*r)) + " times, the file held it " +
+                                      std::to_string(records.count(*r)));
             continue;
         }
         if (again.size() != lines.size() &&
@@ -676,11 +680,11 @@ const std::vector<SaveCase>& SaveCases() {
           "COLM-F =1,1e400,1.82,5.46,0,0,0,0,0,0,0,0",
           "COLM-F =1,99999999999,1.82,5.46,0,0,0,0,0,0,0,0",
           "COLM-F =1,1000000,1.82,5.46,0,0,0,0,0,0,0,0",
-          "COLM-F =1,15,1.82,5.46,0,0,0,0,0,0,0,0"},
+          "COLM-F =1,32768,1.82,5.46,0,0,0,0,0,0,0,0"},
          {},
          {},
          {"COLM-F =abc,", "COLM-F =,", "COLM-F =1,0,", "COLM-F =-5,", "COLM-F =1,1e400,",
-          "COLM-F =1,99999999999,", "COLM-F =1,1000000,", "COLM-F =1,15,"}},
+          "COLM-F =1,99999999999,", "COLM-F =1,1000000,", "COLM-F =1,32768,"}},
         {"a second OFFSET line",
          "sample/sample_2.vqh",
          "",
@@ -688,6 +692,76 @@ const std::vector<SaveCase>& SaveCases() {
          {},
          {{"OFFSET =", "OFFSET = 2.73,2.73"}},
          {"OFFSET = 2.73"}},
+        // The lines of an older form beside their newer one: the newer
+        // holds whole (all 18 bearing-wall rows), each older line is named.
+        {"older keys beside their newer form",
+         "tests/data/roundtrip/older_keys.vqh",
+         "F-CEILNG-H",
+         {"EWALLUNIT321 = 1,0.4,0.34,0.18,0.29,0.15,0.11,0.5,0.39,0.24,0.33,0.21,0.15"},
+         {},
+         {},
+         {"EWALL =", "VTKANAMONO =", "EWALLUNIT ="}},
+        // A second keyed line of a key of one line, in the general part,
+        // the calculation sections and the general keys those read too.
+        {"second lines of keys of one line in every part",
+         "sample/sample_2.vqh",
+         "",
+         {},
+         {},
+         {{"YANE =", "YANE =3.000,1.000,0.5"},
+          {"CALCDATA =", "CALCDATA =0,5, 1, 0, 0, 1, 0, 1,0,0, 1,1,0,0,0,0,0"},
+          {"SHD =", "SHD =12,-14000,600"},
+          {"WINDPX =", "WINDPX =1,2,3,4"},
+          {"NEDA =", "NEDA =0.910,2000.000,0.455,すぎ 無等級,45,105"}},
+         {"YANE =3.000", "CALCDATA =0,5, 1", "SHD =12", "WINDPX =1,2", "NEDA =0.910"}},
+        // Two member lines of one level and number: the later wins, the
+        // earlier is named; a column and a beam.
+        {"two member lines of one level and number",
+         "sample/sample_2.vqh",
+         "",
+         {},
+         {},
+         {{"COLM-F =1,3,", "COLM-F =1,3,6.37,6.37,0,0,0,0,0,0,0,0"},
+          {"GERD-F =1,4,", "GERD-F =1,4,3.64,1.82,3.64,7.28,120,650,0,44966,0,0"}},
+         {"COLM-F =1,3,1.82", "GERD-F =1,4,1.82"}},
+        // A line of a key of a given count of values with one too many or
+        // too few: left out, named with what the project holds instead.
+        {"lines of a fixed count with values missing or extra",
+         "sample/sample_2.vqh",
+         "",
+         {},
+         {{"TOPPAGE =", "TOPPAGE =STRUCT =x,1,2テスト邸,構造計算書,メモ,設計 太郎"},
+          {"WINDPX =", "WINDPX =27076,16199,10877"},
+          {"EZONE =", "EZONE =一般地域,1,1"}},
+         {},
+         {"TOPPAGE =", "WINDPX =", "EZONE ="}},
+        // A sill species the project's database lacks: named; the special
+        // zone's use factor below 1: taken as 1, named.
+        {"a sill species the database lacks, a use factor below 1",
+         "sample/sample_2.vqh",
+         "",
+         {},
+         {{"VQCOLM =", "VQCOLM =すぎ 無等級,120,120,べいまつ 無等級,ないもの,30,90,0.000,1.820,"
+                       "0.900,0.000,2.730,0.900"},
+          {"EZONESPECIAL =", "EZONESPECIAL =特別地域,第3種地盤,0.9,1,0,0.15,1,,0,0"}},
+         {},
+         {"VQCOLM =", "EZONESPECIAL ="}},
+        // Two equal beams on one level: both are the file's, both are saved.
+        {"two equal members of one level",
+         "sample/sample_2.vqh",
+         "",
+         {},
+         {},
+         {{"GERD-F =1,4,", "GERD-F =1,5,1.82,1.82,1.82,7.28,120,650,0,44966,0,0"}}},
+        // A record numbered beyond its section's count: read with the others,
+        // the count (its line named) grown to hold it.
+        {"a member record beyond its section's count",
+         "sample/sample_2.vqh",
+         "",
+         {},
+         {},
+         {{"COLM-F =1,14,", "COLM-F =1,15,5.46,5.46,0,0,0,0,0,0,0,0"}},
+         {"COLMDIM ="}},
     };
     return cases;
 }

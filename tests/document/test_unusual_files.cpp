@@ -424,7 +424,7 @@ TEST_F(UnusualFileTest, ColumnLinesAreTakenWholeOrNotAtAll) {
     } cases[] = {
         {"VQCOLM", "すぎ,120,120,べいまつ,,25,80,2.9,1.5,2,x.8,1.4,1.9,2.7,1.3,1.8", true},
         {"VQCOLM2", "120,25,80,120,abc,80,120,25,80", true},
-        {"VQCOLM2", "120,25,80", false},  // too few values: passed over
+        {"VQCOLM2", "120,25,80", true},  // too few values: named, the defaults stay
         {"VQCOLM3", "2,2,y", true},
         {"VQCOLM_KaiMat", "2,3,2", true},
         {"VQCOLM_KaiMat", "2,3,2,3,x,3", true},

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/backup_slot.h"
 #include "test_support.h"
 
 namespace zel::test {
@@ -85,6 +86,12 @@ TEST(HelpSectionsTest, EveryStopHasASectionNamingItsMend) {
         {"1 F の床面積(…)より 2 F の屋根面積(…)が少ない",
          {"「屋根面積」は、上の階の 地床 と", "地屋", "地バ", "出隅判定 = 1", "下屋・ﾛｰｼﾞｱ"}},
         {"元に戻す・やり直し", {"Ctrl+Z", "ﾊﾞｯｸｱｯﾌﾟ", "元に戻せなくなります"}},
+        // Where the backups of a run that did not end are kept, and the
+        // menu that opens them, as the options and the menu spell them.
+        {"バックアップ",
+         {"ﾂｰﾙ(O) → ｵﾌﾟｼｮﾝ(O)", "「ﾊﾞｯｸｱｯﾌﾟ　ﾌｫﾙﾀﾞｰ」", ".local/share/ZEL-WOOD3",
+          "終了しないまま止まった",
+          "ﾌｧｲﾙ(F) → ﾊﾞｯｸｱｯﾌﾟﾃﾞｰﾀﾌｧｲﾙを開く(B)", "名前を付けて保存(A)"}},
         {"以下の梁の検定比が 1 を超えています",
          {"RF No.18 (GNo.15)", "最小断面検定をする", "個別検討に登録(R)", "巾", "樹種",
           "ｽﾊﾟﾝを短く"}},
@@ -95,6 +102,11 @@ TEST(HelpSectionsTest, EveryStopHasASectionNamingItsMend) {
         for (const char* said : s.says)
             EXPECT_NE(text.find(said), std::string::npos) << s.heading << ": " << said;
     }
+    // The backup's names as the program gives them to the first and a second run.
+    for (int slot : {1, 2})
+        EXPECT_NE(HelpSectionText(page, "バックアップ").find("「" + BackUpStem(slot) + ".vqh」"),
+                  std::string::npos)
+            << BackUpStem(slot);
     // The wind stop is quoted as the screen shows it, not as the Article 46
     // stop of its own section.
     EXPECT_EQ(HelpSectionText(page, "風圧力算定ﾃﾞｰﾀが設定されていない").find("見付面積が 0 である"),

@@ -230,6 +230,49 @@ TEST_F(SaveElsewhereTest, AnUnchangedProjectWhoseFileWasDeletedIsWrittenAgain) {
         }
 }
 
+// Another program empties, cuts short or replaces the file of an unchanged
+// project: the window's project is then nowhere else as it stands. 保存
+// asks the question of a file changed elsewhere and, on はい, writes; on
+// いいえ the file stays as the other program left it and the project stays
+// marked changed, so that ending asks again. Never a silent nothing.
+TEST_F(SaveElsewhereTest, AnUnchangedProjectWhoseFileIsNotWhatItReadIsWrittenOrAsked) {
+    const struct {
+        const char* name;
+        std::function<std::string()> left;  // what the other program leaves there
+        int answer;
+    } cases[] = {
+        {"emptied, はい", [] { return std::string(); }, kResYes},
+        {"emptied, いいえ", [] { return std::string(); }, kResNo},
+        {"cut short, はい", [&] { return mine.substr(0, mine.size() / 2); }, kResYes},
+        {"replaced, はい", [&] { return theirs; }, kResYes},
+        {"replaced, いいえ", [&] { return theirs; }, kResNo},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes(house, mine);
+        Document()->FileName(house);
+        gModel.DataChangedState = 2;
+        platform.messages->Clear();
+        platform.messages->QueueAnswer(kResYes);
+        ASSERT_EQ(w->FileSaveJob(0), 0);
+        ASSERT_EQ(gModel.DataChangedState, 0);
+        const std::string left = c.left();
+        WriteFileBytes(house, left);
+        platform.messages->Clear();
+        platform.messages->QueueAnswer(c.answer);
+        w->mnuFileSave_Click();
+        EXPECT_TRUE(Asked(house));
+        EXPECT_EQ(platform.messages->asked().size(), 1u);
+        if (c.answer == kResYes) {
+            EXPECT_TRUE(ReadFileBytes(house) == mine);
+            EXPECT_EQ(gModel.DataChangedState, 0);
+        } else {
+            EXPECT_TRUE(ReadFileBytes(house) == left);
+            EXPECT_GT(gModel.DataChangedState, 0) << "the question does not stand";
+        }
+    }
+}
+
 // The digest a save compares: equal bytes give equal digests; a change
 // of any one byte at any place (in whole 32-byte steps, in the words after
 // them and in the tail), and a text one byte longer or shorter, give

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <bit>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -402,6 +403,13 @@ TEST_F(ProjectMembersTest, UnreadableCountsAndBoundsAreRefusedWithTheirReason) {
          "部材ﾃﾞｰﾀ読込 : 1 行目 MODULEDIM の値 lb は数値ではありません。"},
         {"MODULEDIM = -3,40000\r\n",
          "部材ﾃﾞｰﾀ読込 : 1 行目 MODULEDIM の件数 40000 は上限 32767 を超えています。"},
+        // The file's characters (CP932: a full-width digit, a kanji) are
+        // quoted in the user's, never as bytes.
+        {"ZONINGDIM = 0\x82\x4f\r\n",
+         "部材ﾃﾞｰﾀ読込 : 1 行目 ZONINGDIM の値 0０ は数値ではありません。"},
+        {"HOJYODIM = 1,\x8c\x8f\r\n", "部材ﾃﾞｰﾀ読込 : 1 行目 HOJYODIM の値 件 は数値ではありません。"},
+        // Bytes that are no CP932 text at all.
+        {"GERDDIM = 1\x82\r\n", "部材ﾃﾞｰﾀ読込 : 1 行目 GERDDIM の値 1? は数値ではありません。"},
     };
     for (const Case& c : cases) {
         FreshModel();
@@ -415,6 +423,114 @@ TEST_F(ProjectMembersTest, UnreadableCountsAndBoundsAreRefusedWithTheirReason) {
     ASSERT_EQ(MemberPartReadText("MODULEDIM = -5,20\r\nXMODULE = 2,1.5\r\n"), 1);
     EXPECT_EQ(gModel.Axes.Last(), 20);
     EXPECT_FLOAT_EQ(gModel.Axes.pos[0][2 - JikuTable::kFirst], 1.5f);
+}
+
+// A record numbered beyond its section's count is read with the others:
+// the count is the room the file asked for. The section grows to hold it
+// (said once, with the DIM line) and the save writes a count that holds it;
+// a number beyond the store's own bound is skipped by name.
+TEST_F(ProjectMembersTest, ACountIsTheRoomAskedForNotALimit) {
+    FreshModel();
+    MemberReadReport rep;
+    // The count 12 is above the room a new project has (10).
+    ASSERT_EQ(MemberPartReadText("COLMDIM = 12\r\n"
+                                 "COLM-F =1,1,1.82,1.82,0,0,0,0,0,0,0,0\r\n"
+                                 "COLM-F =1,13,3.64,1.82,0,0,0,0,0,0,0,0\r\n"
+                                 "COLM-F =1,14,5.46,1.82,0,0,0,0,0,0,0,0\r\n"
+                                 "COLM-F =1,32768,7.28,1.82,0,0,0,0,0,0,0,0\r\n",
+                                 &rep),
+              1)
+        << rep.error;
+    EXPECT_EQ(rep.skipped,
+              (std::vector<std::string>{
+                  "部材ﾃﾞｰﾀ読込 : 5 行目 階 1・部材番号 32768 が COLMDIM の範囲（階 1～3、部材番号 "
+                  "1～32767）にないため読み飛ばしました。",
+                  "部材ﾃﾞｰﾀ読込 : 1 行目 COLMDIM の件数 12 を超える部材番号の行（3 行目から）が"
+                  "あるため、件数を 14 として読み込みました。"}));
+    // The gaps at 2 to 12 closed: three columns, in the order of their places.
+    EXPECT_EQ(MemberCount(kind::kColm, 1), 3);
+    EXPECT_FLOAT_EQ(gMembers.plain[kind::kColm].At(1, 3).x1, 5.46f);
+    const std::string saved = Save();
+    EXPECT_NE(saved.find("COLMDIM = 14\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("COLM-F =1,3,5.46,1.82,"), std::string::npos) << saved;
+}
+
+// A second line of a level and number: the later wins, the earlier line is
+// named, and the report keeps both members for the records that name the
+// number (MemberReplacedAt: at the earlier member's points, in either order,
+// to the millimetre, and not at the later's).
+TEST_F(ProjectMembersTest, ALaterLineOfANumberWinsAndIsTold) {
+    FreshModel();
+    MemberReadReport rep;
+    ASSERT_EQ(MemberPartReadText("GERDDIM = 4\r\n"
+                                 "GERD-F =2,1,1.82,1.82,1.82,7.28,4,105,240,0,0,0\r\n"
+                                 "GERD-F =2,2,5.46,1.82,5.46,7.28,4,150,450,0,0,0\r\n"
+                                 "GERD-F =2,2,3.64,1.82,3.64,7.28,4,150,450,0,0,0\r\n",
+                                 &rep),
+              1)
+        << rep.error;
+    EXPECT_EQ(rep.skipped, (std::vector<std::string>{
+                               "部材ﾃﾞｰﾀ読込 : 3 行目 GERD-F の階 2・部材番号 2 は 4 行目にも"
+                               "あるため、後の行の部材を読み込みました。"}));
+    EXPECT_EQ(MemberCount(kind::kGird, 2), 2);
+    EXPECT_FLOAT_EQ(gMembers.plain[kind::kGird].At(2, 2).x1, 3.64f);
+    ASSERT_EQ(rep.replaced.size(), 1u);
+    const struct {
+        float x1, y1, x2, y2;
+        int32_t no;
+        bool replaced;
+    } records[] = {
+        {5.46f, 1.82f, 5.46f, 7.28f, 2, true},    {5.46f, 7.28f, 5.46f, 1.82f, 2, true},
+        {5.4604f, 1.82f, 5.46f, 7.28f, 2, true},  {5.462f, 1.82f, 5.46f, 7.28f, 2, false},
+        {3.64f, 1.82f, 3.64f, 7.28f, 2, false},   {5.46f, 1.82f, 5.46f, 7.28f, 1, false},
+    };
+    for (const auto& r : records)
+        EXPECT_EQ(MemberReplacedAt(rep, kind::kGird, 2, r.no, r.x1, r.y1, r.x2, r.y2), r.replaced)
+            << r.x1 << "," << r.y1 << " " << r.x2 << "," << r.y2 << " No." << r.no;
+}
+
+// What the open tells of numbers it closed up: the first number after the
+// first run of missing ones and what it became, worked out by hand.
+TEST(MemberCloseTextTest, SaysWhichNumbersBecameWhich) {
+    const auto closed = [](std::vector<int32_t> gaps, int32_t last) {
+        MemberNumbersClosed c;
+        c.kind = kind::kGird;
+        c.level = 2;
+        c.gaps = std::move(gaps);
+        c.last = last;
+        return std::vector<MemberNumbersClosed>{c};
+    };
+    const struct {
+        std::vector<int32_t> gaps;
+        int32_t last;
+        const char* says;
+    } cases[] = {
+        {{6}, 12, "GERD-F 2 階：部材番号 6 がないため、7～12 を 6～11 としました。"},
+        {{6, 7}, 12, "GERD-F 2 階：部材番号 6、7 がないため、8～12 を 6～10 としました。"},
+        {{3, 6}, 10, "GERD-F 2 階：部材番号 3、6 がないため、4～10 を 3～8 としました。"},
+        {{1, 2, 3}, 5, "GERD-F 2 階：部材番号 1、2、3 がないため、4～5 を 1～2 としました。"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(MemberCloseText(closed(c.gaps, c.last)).find(c.says), std::string::npos)
+            << MemberCloseText(closed(c.gaps, c.last));
+}
+
+// A plan that needs a move by whole modules and a module that is not above
+// 0: refused by name, before the move is worked out.
+TEST_F(ProjectMembersTest, AMoveWithoutAModuleIsRefused) {
+    for (const float module : {0.0f, -0.0f, -0.91f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(module);
+        FreshModel();
+        gModel.ModuleLength = module;
+        MemberReadReport rep;
+        EXPECT_EQ(MemberPartReadText("OFFSET = -0,1\r\nCOLMDIM = 2\r\n"
+                                     "COLM-F =1,1,1.82,1.82,0,0,0,0,0,0,0,0\r\n",
+                                     &rep),
+                  -1);
+        EXPECT_NE(rep.error.find("ﾓｼﾞｭｰﾙが設定されていないため、建物を移動できません。"),
+                  std::string::npos)
+            << rep.error;
+    }
 }
 
 // The records of a run of lines of one key are read where they stand when

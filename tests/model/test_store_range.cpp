@@ -156,6 +156,12 @@ TEST_F(StoreRangeTest, FileTermsNameTheKeyTheNumberAndThePoint) {
               "YUKA3-F No.2 の頂点 5 X が 100 以上です（1000）。");
     EXPECT_EQ(StoreFileFaultText(kind::kColm, 7, 0, PointFault::kXLow, 0.0004f, true),
               "COLM-F No.7 の始点 X が 0 に近すぎます（軸に合わせると 0 です）（0.0004）。");
+    // The far edge alike: a value below 100 that the snap takes onto it, and
+    // one at 100 or beyond, which is past it whatever the snap does.
+    EXPECT_EQ(StoreFileFaultText(kind::kGird, 2, 1, PointFault::kYHigh, 99.99996f, true),
+              "GERD-F No.2 の終点 Y が 100 に近すぎます（軸に合わせると 100 です）（99.99996）。");
+    EXPECT_EQ(StoreFileFaultText(kind::kGird, 2, 1, PointFault::kXHigh, 100.5f, true),
+              "GERD-F No.2 の終点 X が 100 以上です（100.5）。");
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST(EncodingTest, Cp932ToUtf8AsOneIconvCall) {
 
 // The word-wide scans against a byte-by-byte walk: every length up to a few
 // blocks, one byte of 0x80 or more at every place (or none), line feeds
-// here and there.
+// here and there; a run of bytes below 0x80 from every place.
 TEST(EncodingTest, AsciiScansAreTheByteByByteAnswers) {
     int differing = 0;
     for (size_t len = 0; len <= 100; ++len) {
@@ -148,6 +148,14 @@ TEST(EncodingTest, AsciiScansAreTheByteByByteAnswers) {
             }
             if ((IsAsciiText(s) != ascii || AsciiLinesFrom(s) != from) && ++differing <= 10)
                 ADD_FAILURE() << "length " << len << ", high byte at " << high;
+            // The end of the run of bytes below 0x80 from every place.
+            for (size_t start = 0; start <= len; ++start) {
+                size_t end = start;
+                while (end < len && static_cast<unsigned char>(s[end]) < 0x80) ++end;
+                if (AsciiRunEnd(s, start) != end && ++differing <= 10)
+                    ADD_FAILURE() << "length " << len << ", high byte at " << high
+                                  << ", run from " << start;
+            }
         }
     }
     EXPECT_EQ(differing, 0);

@@ -178,6 +178,49 @@ TEST_F(TemplateTest, FieldsTakeFontAlignColourPenBrushAndVisibility) {
     EXPECT_EQ(Lib().FontFace(), kDefaultFontFace);
 }
 
+// A template's patterned line is drawn on the page alone: one reaching far
+// beyond it (a hand-written or damaged template) ends at the page's edge,
+// its pieces the few the page holds, not a number without end; one wholly
+// off the page, or with an end beyond a single's range, draws nothing. A line on the page keeps its pieces as they
+// are (dashes of 2 with gaps of 1, from its start).
+TEST_F(TemplateTest, APatternedLineIsDrawnOnThePageAlone) {
+    const std::string file = Write(
+        "LINE,0,0,10.4,0,-1\r\n"
+        "LINE,0,50,1e30,50,-1\r\n"
+        "LINE,0,55,1e52,55,-1\r\n"
+        "LINE,0,60,-1e52,1e52,-2\r\n"
+        "LINE,1e30,1e30,2e30,2e30,-3\r\n"
+        "LINE,0,70,nan,70,-4\r\n");
+    ASSERT_EQ(Lib().PR_LoadReport(file, 0, 0), kPrOk);
+    Lib().PR_PlayReport();
+    const PrintPage& page = Page();
+    const auto lines = ItemsOf<PrintLineItem>(page);
+    size_t onFirst = 0, onSecond = 0, onThird = 0;
+    for (const PrintLineItem& l : lines) {
+        for (const float x : {l.x1, l.x2}) {
+            EXPECT_GE(x, 0.0f);
+            EXPECT_LE(x, page.widthMm);
+        }
+        for (const float y : {l.y1, l.y2}) {
+            EXPECT_GE(y, 0.0f);
+            EXPECT_LE(y, page.heightMm);
+        }
+        onFirst += l.y1 == 15.0f;   // the print area's top, 15 mm down
+        onSecond += l.y1 == 65.0f;
+        onThird += l.y1 == 70.0f;
+    }
+    // 1e52 is beyond a single: an end that is no number draws nothing.
+    EXPECT_EQ(onThird, 0u);
+    // 10.4 mm: dashes at 0-2, 3-5, 6-8, 9-10.4.
+    EXPECT_EQ(onFirst, 4u);
+    // From the print area's left (20 mm) to the page's right: one piece
+    // each 3 mm.
+    const auto whole = static_cast<size_t>((page.widthMm - 20) / 3);
+    EXPECT_GE(onSecond, whole);
+    EXPECT_LE(onSecond, whole + 1);
+    EXPECT_LT(lines.size(), 2000u);
+}
+
 TEST_F(LibraryTest, RecordedDrawingPlaysBackScaledIntoItsRectangle) {
     TempDir dir;
     const std::string file = dir.File("fig.zmf");

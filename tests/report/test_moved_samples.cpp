@@ -456,16 +456,25 @@ protected:
         EXPECT_EQ(differ, 0) << "report lines that differ";
     }
 
-    // A house that calculates: it opens, with members.
-    bool Calculates(const std::string& house, const std::string& bytes) {
+    // The bytes of a house that calculates: it opens, with members. A house
+    // whose open names lines walks as its first save, which opens without a
+    // word, as the moved house saved and opened again does. None for any
+    // other.
+    std::optional<std::string> Calculating(const std::string& house) {
         EveryPrintTypeRun run(Source(), work.path());
         CurrentAppType = 0;
-        return run.w->AppFileOpen(Place(house, bytes)) == 1 && MemberTotalCount(0) > 0;
+        const std::string bytes = ReadFileBytes(house), file = Place(house, bytes);
+        if (run.w->AppFileOpen(file) != 1 || MemberTotalCount(0) == 0) return std::nullopt;
+        if (Document()->ReadWarnings().empty()) return bytes;
+        std::string saved = file;
+        if (Document()->Save(saved) != -1) return std::nullopt;
+        return ReadFileBytes(saved);
     }
 
     void Walk(const std::string& house, const std::vector<Move>& moves) {
-        const std::string bytes = ReadFileBytes(house);
-        if (!Calculates(house, bytes)) return;
+        const std::optional<std::string> calculating = Calculating(house);
+        if (!calculating) return;
+        const std::string& bytes = *calculating;
         dumpName_ = fs::path(house).filename().string() + " standing";
         const Printed standing = PrintFile(Place(house, bytes));
         // A house whose report stops before its pages does not calculate.
