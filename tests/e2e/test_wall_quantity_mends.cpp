@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <filesystem>
@@ -19,6 +20,8 @@
 #include <vector>
 
 #include "app/forms/frmtemplete.h"
+#include "app/template_logic.h"
+#include "common/apptype.h"
 #include "common/forms/frmans.h"
 #include "common/numrules.h"
 #include "document/vqdezedado.h"

@@ -315,8 +315,14 @@ TEST_F(SeismicTest, CorrectedWeightBelowTheWorkedOutOneIsAFindingShownByItsLine)
         }
         std::vector<std::pair<std::string, std::string>> raised;
         for (const VQError::Raised& r : ErrCollector()->RaisedSince(from))
-            if (Has(r.finding.text, "補正した地震用重量"))
-                raised.push_back({r.finding.text.substr(3), r.finding.shows.empty() ? "" : r.finding.shows.front()});
+            if (Has(r.finding.text, "補正した地震用重量")) {
+                // The finding's own line; its mend line names where the value comes from.
+                const std::string text = r.finding.text.substr(3);
+                const std::size_t end = text.find("\r\n");
+                EXPECT_NE(end, std::string::npos) << text;
+                EXPECT_TRUE(Has(text, "HOSEIWEIGHT の行")) << text;
+                raised.push_back({text.substr(0, end), r.finding.shows.empty() ? "" : r.finding.shows.front()});
+            }
         std::sort(raised.begin(), raised.end());
         EXPECT_EQ(raised, c.findings);
     }

@@ -124,8 +124,8 @@ TEST_F(SampleOutputsTest, ReportWorkFilesAndSavedProjectAsBefore) {
         std::string sample;
         Digests want;
     } cases[] = {
-        {"sample_2", {"bd29c7662de7e599", "66bc459957ff1258", "45685506de574d23"}},
-        {"sample_3", {"3a959d8270a018cb", "a0d2c6add08b14c0", "66b00b0f291df42a"}},
+        {"sample_2", {"823eac94e2ef0f29", "66bc459957ff1258", "45685506de574d23"}},
+        {"sample_3", {"9ff77116a4b6accf", "a0d2c6add08b14c0", "66b00b0f291df42a"}},
     };
     for (const Case& c : cases) {
         const Digests got = Run(c.sample);
