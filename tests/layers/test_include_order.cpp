@@ -232,9 +232,12 @@ TEST(SourceMap, NamesEveryAreaInTheOrderOfUseAndOnlyWhatSrcHas) {
         }
     EXPECT_EQ(rows, kCoreTiers);
 
-    // What src/ holds: its files by path and name, and its text.
+    // What src/ holds: its files by path and name, and its text (with the
+    // build's, which names the libraries).
     std::set<std::string> paths, names;
     std::string sources;
+    std::ifstream build(SourceRoot().parent_path() / "CMakeLists.txt");
+    sources.append(std::istreambuf_iterator<char>(build), std::istreambuf_iterator<char>());
     for (const auto& path : SourceFiles()) {
         paths.insert(fs::relative(path, SourceRoot()).generic_string());
         names.insert(path.filename().string());
