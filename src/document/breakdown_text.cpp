@@ -58,6 +58,17 @@ void AppendEmpty(std::string& out, int fields = 1) {
     AppendBlanks(out, kField * static_cast<size_t>(fields));
 }
 void AppendD3(std::string& out, float v) { AppendNum(out, v, "0.000"); }
+// A block's closing rule and its "Total" line, the rule and the word each
+// from where its table puts them.
+void AppendTotal(std::string& out, size_t ruleAt, size_t rule, size_t totalAt, int64_t total) {
+    AppendBlanks(out, ruleAt);
+    out.append(rule, '-');
+    out += kCrLf;
+    AppendBlanks(out, totalAt);
+    out += "Total";
+    AppendNum(out, static_cast<double>(total), "###0");
+    out += "\r\n\r\n\r\n";
+}
 
 // "##" of a member or column number, with the blank of one-digit numbers.
 std::string NoText(int32_t n) { return (n <= 9 ? "No. " : "No.") + FormatNumber(n, "##"); }
@@ -302,13 +313,7 @@ void VQdezeDado::Nuprint(const StoreyWeights& W, int16_t /*mode*/, int16_t c) {
                     }
                     if (lines == 1) out += kCrLf;
                 }
-                AppendBlanks(out, 47);
-                out.append(14, '-');
-                out += kCrLf;
-                AppendBlanks(out, 47);
-                out += "Total";
-                AppendNum(out, static_cast<double>(total), "###0");
-                out += "\r\n\r\n\r\n";
+                AppendTotal(out, 47, 14, 47, total);
                 sumC += total;
             }
             if (s != 1) out += std::string(kCrLf) + kCrLf + kCrLf;
@@ -460,13 +465,7 @@ void VQdezeDado::Vuprint(int16_t k) {
                     }
                     if (lines == 1) out += kCrLf;
                 }
-                AppendBlanks(out, 44);
-                out.append(16, '-');
-                out += kCrLf;
-                AppendBlanks(out, 45);
-                out += "Total";
-                AppendNum(out, static_cast<double>(total), "###0");
-                out += "\r\n\r\n\r\n";
+                AppendTotal(out, 44, 16, 45, total);
             }
         }
     }
