@@ -193,6 +193,7 @@ BENCHMARK(BM_CalcAlone)
     ->Args({3, 1})
     ->Args({3, 10})
     ->Args({2, 1})
+    ->Args({2, 10})
     ->Unit(benchmark::kMillisecond);
 
 void BM_CalcThroughWindow(benchmark::State& state) { Calc(state, true); }
@@ -201,6 +202,7 @@ BENCHMARK(BM_CalcThroughWindow)
     ->Args({3, 1})
     ->Args({3, 10})
     ->Args({2, 1})
+    ->Args({2, 10})
     ->Unit(benchmark::kMillisecond);
 
 // The menu's command, from the click to the end of the run (what the

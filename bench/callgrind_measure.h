@@ -17,10 +17,19 @@ namespace zel::bench {
 
 class Measured {
 public:
-    Measured() { ZEL_CALLGRIND_COLLECT_TOGGLE(); }
-    ~Measured() { ZEL_CALLGRIND_COLLECT_TOGGLE(); }
+    // on = false: the scope counts nothing itself, for a benchmark that
+    // switches the collection at finer places of its own.
+    explicit Measured(bool on = true) : on_(on) {
+        if (on_) ZEL_CALLGRIND_COLLECT_TOGGLE();
+    }
+    ~Measured() {
+        if (on_) ZEL_CALLGRIND_COLLECT_TOGGLE();
+    }
     Measured(const Measured&) = delete;
     Measured& operator=(const Measured&) = delete;
+
+private:
+    bool on_;
 };
 
 }  // namespace zel::bench

@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+#include "document/vqdezedado.h"
+#include "members/vqbeam.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 
@@ -19,7 +21,10 @@ namespace zel::bench {
 // wall line (the print command's gable check takes the top storey as one
 // building and would ask for one gable wall across both rows). The
 // temporary lines are copied too: they give the gable walls their faces.
-// The program prints such a house as it is.
+// The sort after the copy numbers the members anew: the beams registered
+// for individual design and the wind beams are bound again to the beams
+// they lie on, as the beam dialog binds them before a print. The program
+// prints such a house as it is.
 // The shift along a row of copy c's row.
 inline float RowShift(int c, float module) { return 2 * module * static_cast<float>(c / 5); }
 
@@ -124,6 +129,12 @@ inline void CopySideBySide(int copies) {
         }
     }
     MemberSort(0, 0);
+    if (VQdezeDado* doc = Document())
+        if (VQBeam* beams = doc->VQGird()) {
+            std::string moved;
+            beams->OptionGirdCheck(moved, true);
+            beams->OptionWindBeamCheck(moved, true);
+        }
 }
 
 }  // namespace zel::bench

@@ -37,8 +37,10 @@
 #include "common/apptype.h"
 #include "common/progfolder.h"
 #include "common/vqerror.h"
+#include "document/calc_data_check.h"
 #include "document/vqdezedado.h"
 #include "editor/cadin.h"
+#include "editor/calc_frame.h"
 #include "horizontal/wind_input_check.h"
 #include "materials/vqdatabase.h"
 #include "model/model_reset.h"
@@ -57,11 +59,8 @@
 #include "callgrind_measure.h"
 
 #if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#define ZEL_CALLGRIND_TOGGLE() CALLGRIND_TOGGLE_COLLECT
 #define ZEL_CALLGRIND_DUMP_AT(what) CALLGRIND_DUMP_STATS_AT(what)
 #else
-#define ZEL_CALLGRIND_TOGGLE() ((void)0)
 #define ZEL_CALLGRIND_DUMP_AT(what) ((void)(what))
 #endif
 
@@ -210,8 +209,15 @@ struct House {
             return;
         bench::CopySideBySide(copies);
         // What the print command checks before it opens the print dialog:
-        // a gable end without its gable wall stops the print there.
+        // a gable end without its gable wall, or a finding of the print's
+        // data check (a registered beam no longer where it was), stops the
+        // print there.
         unprintable = GableWallCheck();
+        if (unprintable.empty()) {
+            CheckContextsFill();
+            if (CalcDataCheck(unprintable, 1) != 1 && unprintable.empty())
+                unprintable = "データチェック";
+        }
         if (const char* dir = std::getenv("ZEL_REPORT_PDF")) {
             pdfFile = std::string(dir) + "/report_" + std::to_string(sample) + "x" +
                       std::to_string(copies) + ".pdf";
@@ -232,11 +238,11 @@ struct House {
             // apart ("chapter <code>").
             const bool profile =
                 (code == profiledChapter || profiledChapter == 0) && reports > 1;
-            if (profile) ZEL_CALLGRIND_TOGGLE();
+            if (profile) ZEL_CALLGRIND_COLLECT_TOGGLE();
             const std::clock_t t0 = std::clock();
             const int16_t r = ChapterPrintIkkan(WoodPrintState(), code, start, last, row);
             chapterMs[code] += 1000.0 * static_cast<double>(std::clock() - t0) / CLOCKS_PER_SEC;
-            if (profile) ZEL_CALLGRIND_TOGGLE();
+            if (profile) ZEL_CALLGRIND_COLLECT_TOGGLE();
             if (profile && profiledChapter == 0)
                 ZEL_CALLGRIND_DUMP_AT(("chapter " + std::to_string(code)).c_str());
             return r;
@@ -312,7 +318,8 @@ void BM_ReportRecorded(benchmark::State& state) {
     std::size_t pages = house.Print();
     house.chapterMs.clear();
     for (auto _ : state) {
-        bench::Measured measured;
+        // A profiled chapter switches the collection on and off itself.
+        bench::Measured measured(house.profiledChapter < 0);
         pages = house.Print();
     }
     state.counters["pages"] = static_cast<double>(pages);

@@ -45,7 +45,9 @@ public:
     template <class Name>
     void AddText(std::string_view text, Name&& name) {
         const std::string_view trimmed = Trimmed(text);
-        const double v = TextValue(trimmed);
+        // Most fields are a few digits: their value without the reading.
+        double v = 0;
+        if (!SmallWhole(trimmed, v)) v = TextValue(trimmed);
         if (std::isnan(v))
             Add(v, std::forward<Name>(name), 0, std::string(trimmed));
         else
@@ -76,6 +78,17 @@ private:
     // The number a field's text (without its blanks) holds, NaN for a
     // text that is not one.
     static double TextValue(std::string_view trimmed);
+    // Up to four plain digits: their value, as TextValue reads them.
+    static bool SmallWhole(std::string_view t, double& v) {
+        if (t.empty() || t.size() > 4) return false;
+        int n = 0;
+        for (char c : t) {
+            if (c < '0' || c > '9') return false;
+            n = n * 10 + (c - '0');
+        }
+        v = n;
+        return true;
+    }
 };
 
 // Every value with its name: what a test lists.

@@ -31,29 +31,44 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-std::string Blanks(int n) { return std::string(static_cast<size_t>(std::max(n, 0)), ' '); }
+// The texts are made by appending to the one text of the file: a case of
+// a large plan has tens of thousands of lines.
+void AppendBlanks(std::string& out, size_t n) { out.append(n, ' '); }
 
 // A text cut or padded to `width` characters, left-aligned.
-std::string LeftIn(const std::string& text, size_t width) {
-    std::string out;
-    size_t chars = 0;
-    for (size_t i = 0; i < text.size() && chars < width; ++chars) {
-        const size_t n = Utf8CharLen(text, i);
-        out.append(text, i, n);
-        i += n;
-    }
-    return out + Blanks(static_cast<int>(width - chars));
+void AppendLeft(std::string& out, std::string_view text, size_t width) {
+    size_t chars = 0, i = 0;
+    for (; i < text.size() && chars < width; ++chars) i += Utf8CharLen(text, i);
+    out.append(text.substr(0, i));
+    AppendBlanks(out, width - chars);
 }
 
 // Right-aligned in `width` characters; a longer number is kept whole.
-std::string RightIn(const std::string& text, size_t width) {
+void AppendRight(std::string& out, std::string_view text, size_t width) {
     const size_t chars = Utf8CharCount(text);
-    return chars >= width ? text : Blanks(static_cast<int>(width - chars)) + text;
+    if (chars < width) AppendBlanks(out, width - chars);
+    out.append(text);
 }
 
 constexpr size_t kField = 7;
-std::string Num(double v, const char* pattern) { return RightIn(FormatNumber(v, pattern), kField); }
-std::string Empty() { return Blanks(kField); }
+void AppendNum(std::string& out, double v, const char* pattern) {
+    AppendRight(out, FormatNumber(v, pattern), kField);
+}
+void AppendEmpty(std::string& out, int fields = 1) {
+    AppendBlanks(out, kField * static_cast<size_t>(fields));
+}
+void AppendD3(std::string& out, float v) { AppendNum(out, v, "0.000"); }
+// A block's closing rule and its "Total" line, the rule and the word each
+// from where its table puts them.
+void AppendTotal(std::string& out, size_t ruleAt, size_t rule, size_t totalAt, int64_t total) {
+    AppendBlanks(out, ruleAt);
+    out.append(rule, '-');
+    out += kCrLf;
+    AppendBlanks(out, totalAt);
+    out += "Total";
+    AppendNum(out, static_cast<double>(total), "###0");
+    out += "\r\n\r\n\r\n";
+}
 
 // "##" of a member or column number, with the blank of one-digit numbers.
 std::string NoText(int32_t n) { return (n <= 9 ? "No. " : "No.") + FormatNumber(n, "##"); }
@@ -103,7 +118,7 @@ std::vector<const ColumnLoadIndexRecord*> NextStorey(const CaseFiles& f, size_t&
 
 // "柱  No.12  ( X = 1.820    Y = 3.640 )": a column whose storey height
 // and top level leave no height is marked "*".
-std::string ColumnHeading(int16_t s, int32_t col) {
+void AppendColumnHeading(std::string& out, int16_t s, int32_t col) {
     float x = 0, y = 0, top = 0;
     const MemberArray& a = gMembers.plain[kind::kColm];
     if (a.Has(s, col)) {
@@ -113,8 +128,13 @@ std::string ColumnHeading(int16_t s, int32_t col) {
         top = m.p2;
     }
     const float h = s >= 1 && s <= 3 ? gModel.StoreyHeights[static_cast<size_t>(s)] : 0.0f;
-    return "柱  No." + FormatNumber(col, "###") + (h + top > 0 ? "  ( X = " : "* ( X = ") +
-           FormatNumber(x, "0.000") + "    Y = " + FormatNumber(y, "0.000") + " )";
+    out += "柱  No.";
+    out += FormatNumber(col, "###");
+    out += h + top > 0 ? "  ( X = " : "* ( X = ";
+    out += FormatNumber(x, "0.000");
+    out += "    Y = ";
+    out += FormatNumber(y, "0.000");
+    out += " )";
 }
 
 bool WriteText(const std::string& path, const std::string& text) {
@@ -172,10 +192,14 @@ void VQdezeDado::Nuprint(const StoreyWeights& W, int16_t /*mode*/, int16_t c) {
         int64_t sumC = 0;
         if (!recs.empty()) {
             out += std::to_string(s) + "階" + kCrLf + kCrLf + kCrLf;
-            out += kHeader + Blanks(11) + kHeader + kCrLf + kCrLf;
+            out += kHeader;
+            AppendBlanks(out, 11);
+            out += kHeader;
+            out += "\r\n\r\n";
             for (size_t i = 0; i < recs.size();) {
                 const int32_t col = recs[i]->column;
-                out += ColumnHeading(s, col) + kCrLf + kCrLf;
+                AppendColumnHeading(out, s, col);
+                out += "\r\n\r\n";
                 int64_t total = 0;
                 for (; i < recs.size() && recs[i]->column == col; ++i) {
                     const ColumnLoadIndexRecord& r = *recs[i];
@@ -185,12 +209,15 @@ void VQdezeDado::Nuprint(const StoreyWeights& W, int16_t /*mode*/, int16_t c) {
                                                ? std::to_string(s + 1) + "F ﾊｼﾗ"
                                            : r.sourceKind > 30 ? "*" + shortName(r.sourceKind - 30)
                                                                : shortName(r.sourceKind);
-                        std::string f1 =
-                            r.sourceKind == kind::kColm
-                                ? LeftIn(" No." + FormatNumber(r.sourceNo, "##"), kField)
-                                : Empty();
-                        out += LeftIn(name, 8) + f1 + Empty() + Empty() + Empty() + Empty() +
-                               Empty() + " = " + " " + Num(r.force, "####") + kCrLf;
+                        AppendLeft(out, name, 8);
+                        if (r.sourceKind == kind::kColm)
+                            AppendLeft(out, " No." + FormatNumber(r.sourceNo, "##"), kField);
+                        else
+                            AppendEmpty(out);
+                        AppendEmpty(out, 5);
+                        out += " =  ";
+                        AppendNum(out, r.force, "####");
+                        out += kCrLf;
                         continue;
                     }
                     int32_t ref = r.sourceNo;
@@ -203,17 +230,18 @@ void VQdezeDado::Nuprint(const StoreyWeights& W, int16_t /*mode*/, int16_t c) {
                         int k = source > 30 ? source - 30 : source;
                         if (b.L < 0) k = -k;
                         Reaction re = ReactionOf(b, ref);
-                        std::string fields;
-                        const std::string we = Num(b.we, "####");
-                        auto d3 = [](float v) { return Num(v, "0.000"); };
+                        // The fields the member's kind shows, after its weight.
+                        enum class Shown { kNone, kSpan, kLength, kAll, kCantilever };
+                        Shown shown = Shown::kNone;
                         switch (k) {
                             case 1:
                             case 2:
                             case 12:
-                                fields = we + Empty() + d3(b.a) + d3(b.b) + Empty() + d3(b.L);
+                            case 23:
+                                shown = Shown::kSpan;
                                 break;
                             case 3:
-                                fields = we + Empty() + Empty() + Empty() + Empty() + d3(b.L);
+                                shown = Shown::kLength;
                                 break;
                             case 6:
                             case 7:
@@ -226,18 +254,15 @@ void VQdezeDado::Nuprint(const StoreyWeights& W, int16_t /*mode*/, int16_t c) {
                             case 21:
                             case 22:
                             case 24:
-                                fields = we + d3(b.wi) + d3(b.a) + d3(b.b) + d3(b.c) + d3(b.L);
-                                break;
-                            case 23:
-                                fields = we + Empty() + d3(b.a) + d3(b.b) + Empty() + d3(b.L);
+                                shown = Shown::kAll;
                                 break;
                             default:
                                 if (k >= 0) break;
-                                fields = we + Empty() + d3(b.wi) + d3(b.b) + Empty() + Empty();
+                                shown = Shown::kCantilever;
                                 re.mark = " ";
                                 break;
                         }
-                        if (fields.empty()) break;
+                        if (shown == Shown::kNone) break;
                         std::string name = (source > 30 ? "*" : "") + shortName(std::abs(k));
                         size_t width = 8;
                         if (k < 0) {
@@ -248,19 +273,47 @@ void VQdezeDado::Nuprint(const StoreyWeights& W, int16_t /*mode*/, int16_t c) {
                         } else if (k == kind::kTumakabe) {
                             width = 7;
                         }
-                        std::string line = (lines == 0 ? "" : Blanks(73)) + LeftIn(name, width) +
-                                           fields + " = " + re.mark + Num(re.value, "####");
-                        if (k == kind::kColm) line += ColumnFromAbove(s, b.ReNo);
-                        out += line + kCrLf;
+                        if (lines != 0) AppendBlanks(out, 73);
+                        AppendLeft(out, name, width);
+                        AppendNum(out, b.we, "####");
+                        switch (shown) {
+                            case Shown::kSpan:
+                                AppendEmpty(out);
+                                AppendD3(out, b.a);
+                                AppendD3(out, b.b);
+                                AppendEmpty(out);
+                                AppendD3(out, b.L);
+                                break;
+                            case Shown::kLength:
+                                AppendEmpty(out, 4);
+                                AppendD3(out, b.L);
+                                break;
+                            case Shown::kAll:
+                                AppendD3(out, b.wi);
+                                AppendD3(out, b.a);
+                                AppendD3(out, b.b);
+                                AppendD3(out, b.c);
+                                AppendD3(out, b.L);
+                                break;
+                            default:
+                                AppendEmpty(out);
+                                AppendD3(out, b.wi);
+                                AppendD3(out, b.b);
+                                AppendEmpty(out, 2);
+                                break;
+                        }
+                        out += " = ";
+                        out += re.mark;
+                        AppendNum(out, re.value, "####");
+                        if (k == kind::kColm) out += ColumnFromAbove(s, b.ReNo);
+                        out += kCrLf;
                         ++lines;
                         if (source == kind::kColm || b.ReNo == 0) break;
                         ref = b.ReNo;
                     }
                     if (lines == 1) out += kCrLf;
                 }
-                out += Blanks(47) + std::string(14, '-') + kCrLf;
-                out += Blanks(47) + "Total" + Num(static_cast<double>(total), "###0") + kCrLf +
-                       kCrLf + kCrLf;
+                AppendTotal(out, 47, 14, 47, total);
                 sumC += total;
             }
             if (s != 1) out += std::string(kCrLf) + kCrLf + kCrLf;
@@ -345,14 +398,18 @@ void VQdezeDado::Vuprint(int16_t k) {
     size_t at = 0;
     for (const std::string& heading : {headX, headY}) {
         out += heading + kCrLf + kCrLf + kCrLf;
-        out += kHeader + Blanks(15) + kHeader + kCrLf + kCrLf + kCrLf;
+        out += kHeader;
+        AppendBlanks(out, 15);
+        out += kHeader;
+        out += "\r\n\r\n\r\n";
         for (int16_t s = storeys; s >= lowest; --s) {
             const std::vector<const ColumnLoadIndexRecord*> recs = NextStorey(f, at);
             if (recs.empty()) continue;
             out += std::to_string(s) + "階" + kCrLf + kCrLf + kCrLf;
             for (size_t i = 0; i < recs.size();) {
                 const int32_t col = recs[i]->column;
-                out += ColumnHeading(s, col) + kCrLf + kCrLf;
+                AppendColumnHeading(out, s, col);
+                out += "\r\n\r\n";
                 int64_t total = 0;
                 for (; i < recs.size() && recs[i]->column == col; ++i) {
                     const ColumnLoadIndexRecord& r = *recs[i];
@@ -365,8 +422,12 @@ void VQdezeDado::Vuprint(int16_t k) {
                             name += " ( JW-" + NoText(r.sourceNo) + " )";
                         else if (r.sourceKind == kind::kColm)
                             name += ColumnFromAbove(s, r.sourceNo);
-                        out += LeftIn(name, kName) + Num(r.force, "###0") + Empty() + Empty() +
-                               Empty() + " = " + " " + Num(r.force, "###0") + kCrLf;
+                        AppendLeft(out, name, kName);
+                        AppendNum(out, r.force, "###0");
+                        AppendEmpty(out, 3);
+                        out += " =  ";
+                        AppendNum(out, r.force, "###0");
+                        out += kCrLf;
                         continue;
                     }
                     int32_t ref = r.sourceNo;
@@ -377,33 +438,34 @@ void VQdezeDado::Vuprint(int16_t k) {
                         const LoadBreakdownRecord& b = f.breakdowns[idx - 1];
                         const int kb = b.Ltype;
                         Reaction re = ReactionOf(b, ref);
-                        const std::string we = Num(b.we, "####");
-                        auto d3 = [](float v) { return Num(v, "0.000"); };
-                        std::string fields;
-                        if (kb == 1 || kb == 2 || kb == 16) {
-                            fields = we + d3(b.a) + d3(b.b) + d3(b.L);
-                        } else if (kb == 3) {
-                            fields = we + Empty() + Empty() + d3(b.L);
-                            re.mark = " ";
-                        } else if (kb == 4) {
-                            fields = we + Empty() + Empty() + Empty();
-                            re.mark = " ";
-                        } else {
-                            break;
-                        }
+                        if (kb != 1 && kb != 2 && kb != 16 && kb != 3 && kb != 4) break;
+                        if (kb == 3 || kb == 4) re.mark = " ";
                         std::string name = shortName(kb);
                         if (kb == kind::kColm) name += ColumnFromAbove(s, b.ReNo);
-                        out += (lines == 0 ? "" : Blanks(73)) + LeftIn(name, kName) + fields +
-                               " = " + re.mark + Num(re.value, "####") + kCrLf;
+                        if (lines != 0) AppendBlanks(out, 73);
+                        AppendLeft(out, name, kName);
+                        AppendNum(out, b.we, "####");
+                        if (kb == 3 || kb == 4) {
+                            AppendEmpty(out, 2);
+                        } else {
+                            AppendD3(out, b.a);
+                            AppendD3(out, b.b);
+                        }
+                        if (kb == 4)
+                            AppendEmpty(out);
+                        else
+                            AppendD3(out, b.L);
+                        out += " = ";
+                        out += re.mark;
+                        AppendNum(out, re.value, "####");
+                        out += kCrLf;
                         ++lines;
                         if (kb == kind::kColm || kb == kind::kEwall || b.ReNo == 0) break;
                         ref = b.ReNo;
                     }
                     if (lines == 1) out += kCrLf;
                 }
-                out += Blanks(44) + std::string(16, '-') + kCrLf;
-                out += Blanks(45) + "Total" + Num(static_cast<double>(total), "###0") + kCrLf +
-                       kCrLf + kCrLf;
+                AppendTotal(out, 44, 16, 45, total);
             }
         }
     }

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <set>
+#include <tuple>
 #include <utility>
 #include <string>
 #include <vector>
@@ -190,11 +192,19 @@ void MuneWallSplit() {
         // Per storey and direction; a clip only shortens the ridge, so the
         // walls near its first span are all it can meet.
         std::map<std::pair<int16_t, int16_t>, MitukeSpanIndex> byLine;
+        // A wall of the same span as one before it clips nothing the first
+        // has not clipped (a ridge piece lies inside, before or after that
+        // span from then on): houses side by side give many.
+        std::set<std::tuple<int16_t, int16_t, float, float>> seen;
         for (int32_t k = 1; k <= m.Upper(); ++k) {
             const WindMitukeRec& w = m.At(k);
             if (!IsKind(w, kind::kWall)) continue;
+            const Span span{w.Kai, w.Houkou, std::min(w.U[1], w.U[2]), std::max(w.U[1], w.U[2])};
+            if (std::isfinite(span.a) && std::isfinite(span.b) &&
+                !seen.emplace(span.kai, span.houkou, span.a, span.b).second)
+                continue;
             byLine[{w.Kai, w.Houkou}].Add(static_cast<int32_t>(walls.size()), w.U[1], w.U[2]);
-            walls.push_back({w.Kai, w.Houkou, std::min(w.U[1], w.U[2]), std::max(w.U[1], w.U[2])});
+            walls.push_back(span);
         }
         for (auto& [key, index] : byLine) index.Build();
         std::vector<WindMitukeRec> copies;

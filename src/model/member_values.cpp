@@ -52,9 +52,30 @@ void EachPlane(F f) {
 
 // A member record's field as the store holds it (1-based as in the file).
 double MemberField(const MemberRec& m, int f) {
-    const float v[] = {m.x1, m.y1, m.x2, m.y2, m.p1, m.p2, m.p3, m.p4, m.p5};
-    if (f >= 3 && f <= 11) return StoredValue(v[f - 3]);
-    return f == 12 ? m.zone : 0.0;
+    switch (f) {
+        case 3:
+            return StoredValue(m.x1);
+        case 4:
+            return StoredValue(m.y1);
+        case 5:
+            return StoredValue(m.x2);
+        case 6:
+            return StoredValue(m.y2);
+        case 7:
+            return StoredValue(m.p1);
+        case 8:
+            return StoredValue(m.p2);
+        case 9:
+            return StoredValue(m.p3);
+        case 10:
+            return StoredValue(m.p4);
+        case 11:
+            return StoredValue(m.p5);
+        case 12:
+            return m.zone;
+        default:
+            return 0.0;
+    }
 }
 
 double PolyField(const PolyRec& p, int f) {

@@ -252,8 +252,9 @@ std::string VQEJiku::BraceList(int16_t i) {
                        std::to_string(r->houkou), std::to_string(r->board), r->siyou});
 }
 
-std::string VQEJiku::BraceRaw(int16_t i) {
-    return BraceEntry(i) ? brace_.raw[static_cast<size_t>(i)] : std::string();
+std::string_view VQEJiku::BraceRaw(int16_t i) {
+    return BraceEntry(i) ? std::string_view(brace_.raw[static_cast<size_t>(i)])
+                         : std::string_view();
 }
 
 std::string VQEJiku::SigutiName(int16_t i) {
@@ -413,8 +414,7 @@ void BraceCodeValues(VQEJiku& j, int code, FieldSink& out) {
         // puts it (a line of five fields has no board code: 0); a number
         // rounded as the reader rounds it, a text as itself. The fields are
         // found in place: the value check asks this of every entry thrice.
-        const std::string line = j.BraceRaw(i);
-        const std::string_view raw(line);
+        const std::string_view raw = j.BraceRaw(i);
         std::string_view f[6];
         size_t count = 0;
         for (size_t start = 0; count < 6; ++count) {
@@ -429,17 +429,18 @@ void BraceCodeValues(VQEJiku& j, int code, FieldSink& out) {
         }
         const bool six = count >= 6;
         const size_t at = code == 0 ? (six ? 2 : 3) : code == 1 ? (six ? 3 : 2) : (six ? 4 : 99);
-        const std::string text =
-            at < count ? std::string(FieldSink::Trimmed(f[at])) : std::string("0");
+        const std::string_view text = at < count ? FieldSink::Trimmed(f[at]) : "0";
         auto name = [&] {
             return "耐力壁 " + std::to_string(i) + " " + j.BraceName(i) + " の筋かいの区分 (" +
                    names[code] + ") [BRACELIST]";
         };
         // Nearly every code is a few plain digits, its own value.
         if (!text.empty() && text.size() <= 9 &&
-            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            out.Add(static_cast<double>(std::stol(text)), name);
-        else if (text.empty() || IsNumeric(text))
+            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            int32_t v = 0;
+            for (char c : text) v = v * 10 + (c - '0');
+            out.Add(static_cast<double>(v), name);
+        } else if (text.empty() || IsNumeric(text))
             out.Add(RoundHalfEven(Val(text)), name);
         else
             out.AddText(text, name);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/worked_figure.h"
@@ -425,8 +426,9 @@ public:
     std::string BraceSiyou(int16_t i);
     // The entry in the six-field layout of the current files.
     std::string BraceList(int16_t i);
-    // Bearing-wall entry i's line as the list holds it (1..BraceCount).
-    std::string BraceRaw(int16_t i);
+    // Bearing-wall entry i's line as the list holds it (1..BraceCount), while
+    // the list is unchanged.
+    std::string_view BraceRaw(int16_t i);
     // Joint entry i, read lazily as above; SigutiList gives the raw line and
     // SigutiRecord the parsed entry (null outside 1..count).
     std::string SigutiName(int16_t i);

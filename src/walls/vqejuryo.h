@@ -135,6 +135,7 @@ public:
 
 private:
     struct Piece;
+    class NearMembers;
     // One storey of a case, top-down; false when it failed.
     bool EwallZoneOneFlor(WeightCase d, int16_t k);
     bool OneFlorUndirected(int16_t k, int16_t top);
@@ -176,6 +177,9 @@ private:
 
     ProjectData* owner_;
     VQEJiku* jiku_ = nullptr;
+    // While a directional run visits its intervals after the first: the
+    // members near each interval (null: every member).
+    NearMembers* near_ = nullptr;
     std::vector<std::pair<int16_t, int32_t>> lowUnits_;
     WallCalcLinks* links_ = nullptr;
     int16_t snowWei_ = 0;

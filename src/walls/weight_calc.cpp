@@ -23,6 +23,7 @@
 #include "walls/vqejuryo.h"
 #include "walls/wall_format.h"
 #include "walls/wall_mends.h"
+#include "walls/weight_near.h"
 #include "walls/weight_rows.h"
 
 namespace zel {
@@ -234,8 +235,16 @@ bool VQEjuryo::OneFlorDirected(WeightCase d, int16_t k, int16_t top) {
     std::vector<ZoneWeightItem> made;
     int32_t T = 0, M = 0;
     std::string text;
+    // The first interval visits every member (it meets every unit weight
+    // in the order of the members, as the findings list them); the others
+    // only those near them.
+    NearMembers near(d);
+    bool first = true;
     auto run = [&](float lo, float hi, bool lowerOpen, WeightSums& sums, std::string& rows) {
+        near_ = first ? nullptr : &near;
+        first = false;
         OneFlorWeightCalc(k, rows, 1, sums, WeightInterval{d, lo, hi, lowerOpen});
+        near_ = nullptr;
         return d == 1 ? sums.wx : sums.wy;
     };
     auto block = [&](const std::string& name, const std::string& rows, int32_t moment) {

@@ -23,6 +23,7 @@
 #include "project/vqgene.h"
 #include "walls/vqejuryo.h"
 #include "walls/wall_format.h"
+#include "walls/weight_near.h"
 #include "walls/weight_rows.h"
 
 namespace zel {
@@ -322,14 +323,20 @@ int16_t VQEjuryo::OneFlorWeightCalc(int16_t k, std::string& rows, int16_t outFla
     try {
         const int16_t top = TopStorey();
         const int16_t up = static_cast<int16_t>(k + 1);
+        auto each = [&](int16_t kindCode, int16_t level, auto f) {
+            if (near_ && iv.d != 0)
+                near_->EachMember(kindCode, level, iv, f);
+            else
+                EachUsedMember(kindCode, level, f);
+        };
         auto walls = [&](int16_t kindCode, int16_t level, int16_t band) {
-            EachUsedMember(kindCode, level, [&](int32_t n, const MemberRec& m) {
+            each(kindCode, level, [&](int32_t n, const MemberRec& m) {
                 if (InCurrentZone(m.zone))
                     t += WallWeightCalc(kindCode, n, level, band, outFlag, sums, iv);
             });
         };
         auto rects = [&](int16_t kindCode, int16_t family) {
-            EachUsedMember(kindCode, up, [&](int32_t n, const MemberRec& m) {
+            each(kindCode, up, [&](int32_t n, const MemberRec& m) {
                 if (!InCurrentZone(m.zone)) return;
                 bool counts = true;
                 int32_t unit = AreaUnit(family, m.p1, counts);
@@ -342,7 +349,7 @@ int16_t VQEjuryo::OneFlorWeightCalc(int16_t k, std::string& rows, int16_t outFla
             });
         };
         auto polys = [&](int16_t kindCode, int16_t family) {
-            EachUsedPoly(kindCode, up, [&](int32_t n, const PolyRec& p) {
+            const auto f = [&](int32_t n, const PolyRec& p) {
                 if (!InCurrentZone(p.zone)) return;
                 bool counts = true;
                 int32_t unit = AreaUnit(family, p.p1, counts);
@@ -351,7 +358,11 @@ int16_t VQEjuryo::OneFlorWeightCalc(int16_t k, std::string& rows, int16_t outFla
                 if (family == kRoofs) unit += snowRoofLoad_;
                 if (family == kBalconies) unit += snowFlatLoad_;
                 PolyWeightCalc(k, kindCode, n, p, unit, t, outFlag, sums, iv);
-            });
+            };
+            if (near_ && iv.d != 0)
+                near_->EachPoly(kindCode, up, iv, f);
+            else
+                EachUsedPoly(kindCode, up, f);
         };
         if (k < top) {
             walls(kind::kWall, up, -1);
@@ -371,10 +382,10 @@ int16_t VQEjuryo::OneFlorWeightCalc(int16_t k, std::string& rows, int16_t outFla
         });
         walls(kind::kBwall, up, 0);
         if (k == top) walls(kind::kTumakabe, up, 0);
-        EachUsedMember(kind::kWload, up, [&](int32_t n, const MemberRec& m) {
+        each(kind::kWload, up, [&](int32_t n, const MemberRec& m) {
             if (InCurrentZone(m.zone)) LineLoadWeightCalc(k, n, m, t, outFlag, sums, iv);
         });
-        EachUsedMember(kind::kPload, up, [&](int32_t n, const MemberRec& m) {
+        each(kind::kPload, up, [&](int32_t n, const MemberRec& m) {
             if (InCurrentZone(m.zone)) PointWeightCalc(k, n, m, t, outFlag, sums, iv);
         });
         walls(kind::kWall, k, 1);

@@ -10,6 +10,7 @@
 #include "common/numrules.h"
 #include "loads/heights.h"
 #include "model/axis_coord.h"
+#include "model/cadfunc.h"
 #include "model/model_store.h"
 #include "model/wooddata.h"
 #include "project/project_data.h"
@@ -183,7 +184,7 @@ double VQEjuryo::WallAreaCalc(Piece& p, int16_t kindCode, int16_t band,
     const double l = h1 < 0 ? H + h1 : H, g = h2 < 0 ? H + h2 : H;
     int c = (h1 < 0 ? 1 : 0) + (h2 < 0 ? 2 : 0);
     if (l <= 0 && g <= 0) c = 4;
-    const double whole = MemberLength(rec);
+    const double whole = PlanLength(rec.x1, rec.y1, rec.x2, rec.y2);
     const double w = whole > 0 ? (static_cast<double>(rec.p3) - rec.p2) / whole : 0;
     if ((c == 1 || c == 2) && w == 0) c = 3;
     switch (c) {

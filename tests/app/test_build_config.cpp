@@ -269,5 +269,27 @@ TEST(BuildConfig, CiRunBuildsWithEveryCoreWhateverTheLoad) {
     }
 }
 
+// A test executable reads the program's files beside itself (the material
+// database, the sample houses, the help), as the program does: a build of
+// one test alone, of any build type, copies them there first, as a build of
+// the program does.
+TEST(BuildConfig, ATestBuiltAloneHasTheProgramsFilesBesideIt) {
+    test::TempDir dir;
+    const std::string one = Configure(dir, "one", {"-DCMAKE_BUILD_TYPE=RelWithDebInfo"});
+    ASSERT_NE(one.find("build.ninja"), std::string::npos) << one.substr(0, 2000);
+    for (const char* target : {"test_walls", "test_document", "zelwood"}) {
+        SCOPED_TRACE(target);
+        QProcess ninja;
+        ninja.start("ninja", {"-C", QString::fromStdString(dir.File("one")), "-t", "commands",
+                              target});
+        ASSERT_TRUE(ninja.waitForFinished(60000));
+        ASSERT_EQ(ninja.exitCode(), 0) << ninja.readAllStandardError().toStdString();
+        const std::string commands = ninja.readAllStandardOutput().toStdString();
+        for (const char* copied : {"/database -P", "/sample -P", "/help"})
+            EXPECT_NE(commands.find(copied), std::string::npos)
+                << "not copied beside the executable: " << copied;
+    }
+}
+
 }  // namespace
 }  // namespace zel

@@ -204,6 +204,54 @@ TEST_F(BreakdownTextTest, HorizontalText) {
     EXPECT_EQ(Lines(Text("VL.101"))[0], "　Ｘ→方向");
 }
 
+// Each kind of member shows its own fields, seven columns each, between
+// its name and " = ": the weight 400 N, then by kind wi 1.5, a 1, b 2, c 0
+// and L 4 (or a blank field); the reaction at end i (L) or without a mark.
+TEST_F(BreakdownTextTest, EveryKindShowsItsFieldsInTheirColumns) {
+    const std::string we = "    400", blank(7, ' ');
+    const std::string wi = "  1.500", a = "  1.000", b = "  2.000", c = "  0.000", L = "  4.000";
+    const struct {
+        bool vertical;
+        int16_t kind;
+        float length;  // below 0: a cantilever (minus kind 8 is shown whole)
+        std::string fields, tail;
+    } rows[] = {
+        {true, 2, 4, we + blank + a + b + blank + L, " = L    700"},
+        {true, 23, 4, we + blank + a + b + blank + L, " = L    700"},
+        {true, 3, 4, we + blank + blank + blank + blank + L, " = L    700"},
+        {true, 20, 4, we + wi + a + b + c + L, " = L    700"},
+        {true, 8, -4, we + wi + a + b + c + " -4.000", " = L    700"},
+        {true, 21, -4, we + blank + wi + b + blank + blank, " =      700"},
+        {false, 2, 4, we + a + b + L, " = L    700"},
+        {false, 3, 4, we + blank + blank + L, " =      700"},
+        {false, 4, 4, we + blank + blank + blank, " =      700"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.vertical ? "vertical " : "horizontal ") +
+                     std::to_string(r.kind));
+        const LoadBreakdownRecord rec = Breakdown(r.kind, 400, r.length, 700, 900, 0);
+        std::string text;
+        if (r.vertical) {
+            Files("NPL.101", "NQL.101", {Mark(3), Mark(2), Load(1, 700, 2, 1, 1), Mark(1)}, {rec});
+            doc->Nuprint(VQdezeDado::StoreyWeights{}, 0, 1);
+            text = Text("NL.101");
+        } else {
+            gModel.StoreyCount = 2;
+            Files("PL.101", "QL.101", {Mark(2), Load(1, 700, 2, 1, 1), Mark(1), Mark(2), Mark(1)},
+                  {rec});
+            doc->Vuprint(1);
+            text = Text("VL.101");
+            gModel.StoreyCount = 3;
+        }
+        const std::vector<std::string> lines = Lines(text);
+        const std::string* line = LineWith(lines, r.tail);
+        ASSERT_NE(line, nullptr) << text;
+        const size_t eq = line->rfind(" = ");
+        ASSERT_GE(eq, r.fields.size());
+        EXPECT_EQ(line->substr(eq - r.fields.size()), r.fields + r.tail);
+    }
+}
+
 TEST_F(BreakdownTextTest, HorizontalHeadingsByBraceDirection) {
     EXPECT_EQ(doc->StypeName(2, 1), "");
     EXPECT_EQ(doc->StypeName(3, 0), "断面算定用");

@@ -771,6 +771,11 @@ TEST_F(FrmCadInTest, RunLinesLookAsTheBoxWouldShowThemAndLetTheBoxAnswer) {
     JobMsgShow("鉛直荷重　軸力　計算", "2階", "柱 No.13");
     QCoreApplication::processEvents();
     const QImage next = view->grab().toImage();
+    // A line met before is shown again as the box shows it.
+    timers->Advance(kWindowProgressIntervalMs);
+    JobMsgShow("鉛直荷重　軸力　計算", "2階", "柱 No.12");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->grab().toImage(), asBox);
     JobMsgEnd();
     form->Core().ui.ControlText("txtMsg", "鉛直荷重　軸力　計算\r\n2階\r\n柱 No.13");
     QCoreApplication::processEvents();

@@ -362,6 +362,53 @@ TEST_F(MitukeModelTest, RoofLinePastTheWallBelowIsSplitAtTheWallEnd) {
     }
 }
 
+// A ridge piece is cut at the ends of the walls of the storey below it in
+// its elevation: a wall of the same span as one before it (a house behind
+// the first) cuts nothing more, a wall of another span (1 to 5.55) once
+// more at its end, and a wall of the same span on another storey or in the
+// other elevation not at all.
+TEST_F(MitukeModelTest, RidgeIsCutAtTheEndsOfEveryWallSpanBelowIt) {
+    const WindMitukeRec ridge = Piece(11, 2, 1, 0, 0.5f, 12, 0.5f, 0, 6.7f, 6.7f, 1);
+    const auto wall = [](int16_t kai, int16_t houkou, float u1, float u2, float v) {
+        return Piece(6, kai, houkou, u1, v, u2, v, 0, 2.9f, 2.9f, 1);
+    };
+    const struct {
+        const char* what;
+        std::vector<WindMitukeRec> walls;
+        std::vector<float> cuts;
+    } cases[] = {
+        {"one wall", {wall(1, 1, 1, 10.1f, 1)}, {0, 1, 10.1f, 12}},
+        {"the same span behind it", {wall(1, 1, 1, 10.1f, 1), wall(1, 1, 1, 10.1f, 10)},
+         {0, 1, 10.1f, 12}},
+        {"a narrower one behind it", {wall(1, 1, 1, 10.1f, 1), wall(1, 1, 1, 5.55f, 10)},
+         {0, 1, 5.55f, 10.1f, 12}},
+        {"the narrower one first", {wall(1, 1, 1, 5.55f, 10), wall(1, 1, 1, 10.1f, 1)},
+         {0, 1, 5.55f, 10.1f, 12}},
+        {"another storey, the other elevation",
+         {wall(1, 1, 1, 10.1f, 1), wall(2, 1, 1, 5.55f, 10), wall(1, 2, 1, 5.55f, 10)},
+         {0, 1, 10.1f, 12}},
+        {"the same span first on another storey, then below it",
+         {wall(2, 1, 1, 5.55f, 10), wall(1, 2, 1, 5.55f, 10), wall(1, 1, 1, 5.55f, 1)},
+         {0, 1, 5.55f, 12}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<WindMitukeRec> recs = c.walls;
+        recs.push_back(ridge);
+        ModelOf(recs, 8);
+        MuneWallSplit();
+        std::vector<float> cuts;
+        for (const auto& r : UsedOf(11)) {
+            cuts.push_back(std::min(r.U[1], r.U[2]));
+            cuts.push_back(std::max(r.U[1], r.U[2]));
+        }
+        std::sort(cuts.begin(), cuts.end());
+        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+        EXPECT_EQ(cuts, c.cuts);
+        EXPECT_EQ(UsedOf(11).size(), c.cuts.size() - 1);
+    }
+}
+
 TEST_F(MitukeModelTest, SpanClipCasesAndTheirRests) {
     struct Case {
         float u1, z1, u2, z2;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -209,6 +210,55 @@ TEST(IncludeOrder, EveryAreaOfSrcHasItsPlace) {
         if (!e.is_directory()) continue;
         const std::string area = e.path().filename().string();
         EXPECT_TRUE(RankOf(area).has_value()) << "src/" << area << " is not in the order";
+    }
+}
+
+// The map of src/ for a newcomer (doc/src_map.md) lists the areas in the
+// order above, a row of the table a tier, and every file and name it
+// gives is one that src/ has.
+TEST(SourceMap, NamesEveryAreaInTheOrderOfUseAndOnlyWhatSrcHas) {
+    const fs::path map = SourceRoot().parent_path() / "doc" / "src_map.md";
+    std::ifstream in(map);
+    ASSERT_TRUE(in) << map;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    static const zel::test::Pattern kRow(R"re(^\| (`[a-z]+`(?: \\\| `[a-z]+`)*) \|)re");
+    static const zel::test::Pattern kTick(R"re(`([^`]+)`)re");
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (const auto row = kRow.Search(line)) {
+            rows.emplace_back();
+            for (const auto& m : kTick.FindAll((*row)[1])) rows.back().push_back(m[1]);
+        }
+    EXPECT_EQ(rows, kCoreTiers);
+
+    // What src/ holds: its files by path and name, and its text (with the
+    // build's, which names the libraries).
+    std::set<std::string> paths, names;
+    std::string sources;
+    std::ifstream build(SourceRoot().parent_path() / "CMakeLists.txt");
+    sources.append(std::istreambuf_iterator<char>(build), std::istreambuf_iterator<char>());
+    for (const auto& path : SourceFiles()) {
+        paths.insert(fs::relative(path, SourceRoot()).generic_string());
+        names.insert(path.filename().string());
+        std::ifstream f(path);
+        sources.append(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    // A path under src/ ("editor/file_menu.cpp"), not the tail of another.
+    static const zel::test::Pattern kPath(R"re((?:^|[^/\w])([a-z]+/\w+\.(?:cpp|h))\b)re");
+    for (const auto& m : kPath.FindAll(text)) EXPECT_TRUE(paths.count(m[1])) << m[1];
+    for (const auto& m : kTick.FindAll(text)) {
+        std::string name = m[1];
+        if (name.find_first_of("/* ") != std::string::npos) continue;  // a folder, a family
+        if (name.find('.') != std::string::npos) {
+            EXPECT_TRUE(names.count(name)) << name;
+            continue;
+        }
+        // A routine of a class: the name after its class, as defined.
+        if (const auto colons = name.find("::"); colons != std::string::npos)
+            EXPECT_NE(sources.find(name + "("), std::string::npos) << name;
+        else
+            EXPECT_NE(sources.find(name), std::string::npos) << name;
     }
 }
 

@@ -553,6 +553,9 @@ struct QuantityLine {
     const char* house;  // under sample/ or tests/data/report
     Path path;          // kFarEdge: the far side at 99.999 m; kFarOut: 900 m out
     const char* line;   // "<print type>| <text>", the text trimmed
+    // A line of the house's file given another text first ("" none).
+    const char* fileLine = "";
+    const char* asLine = "";
 };
 const QuantityLine kQuantityLines[] = {
     // W = 640 * 7.28 * 5.46 = 25439.2 -> 25439 N at 5.46 / 2 = 2.730 m:
@@ -593,6 +596,18 @@ const QuantityLine kQuantityLines[] = {
      "在来型印刷| ゾーン面積  3.640 * 0.682 = 2.482"},
     {"quarter-zone depth", "small_house.vqh", Path::kFarEdge,
      "在来型印刷| 必要壁量　  0.15 * 2.482 = 0.372"},
+    // The south wall of the second storey with its top at 0.294 m at X0,
+    // below the storey's mid-height 1.4 m, rising to 2.7 m at X8 (7.28 m
+    // along): its lower band loses the triangle from X0 to where the top
+    // meets mid-height, h = 0.294 - 2.8 + 1.4 = -1.106, a = 1.106 * 7.28 /
+    // (2.7 - 0.294) = 3.3465004 -> 3.347 (at the far edge a length taken
+    // from the positions in single precision, 7.2799988, gives 3.346);
+    // 3.347 * 1.106 / 2 * 640 = 1184.57 -> 1185 N off at a / 3 = 1.116 m
+    // from X0: -1185 * 1.116 = -1322.46 -> -1322.
+    {"cut-off triangle of a wall's band", "sample_2.vqh", Path::kFarEdge,
+     "一貫印刷| 640      -3.347      -1.106       0.000       -1185       1.116       -1322",
+     "WALL-F =2,3,1.82,1.82,9.1,1.82,1,2.8,2.8,0,0,0",
+     "WALL-F =2,3,1.82,1.82,9.1,1.82,1,0.294,2.7,0,0,0"},
 };
 
 int LinesLike(const std::vector<std::string>& texts, const std::string& line) {
@@ -606,13 +621,21 @@ int LinesLike(const std::vector<std::string>& texts, const std::string& line) {
 TEST_F(MovedHouseTest, EachQuantityPrintsWhereTheStepIsLargestAsAtAxisZero) {
     // The reports by house, where it stands and placed.
     std::map<std::string, std::vector<std::string>> printed;
-    const auto texts = [&](const std::string& house,
+    const auto texts = [&](const QuantityLine& q,
                            std::optional<Path> path) -> const std::vector<std::string>& {
-        const std::string key = house + " " + (path ? PathName(*path) : "standing");
+        const std::string house = q.house;
+        const std::string key =
+            house + " " + q.asLine + " " + (path ? PathName(*path) : "standing");
         if (auto it = printed.find(key); it != printed.end()) return it->second;
         const std::string file =
             Source() + (house.starts_with("sample_") ? "/sample/" : "/tests/data/report/") + house;
-        const std::string bytes = ReadFileBytes(file);
+        std::string bytes = ReadFileBytes(file);
+        if (*q.fileLine) {
+            const size_t at = bytes.find(q.fileLine);
+            EXPECT_NE(at, std::string::npos) << q.fileLine;
+            if (at != std::string::npos)
+                bytes.replace(at, std::string_view(q.fileLine).size(), q.asLine);
+        }
         std::string placed = bytes;
         if (path) {
             OriginRead(bytes);
@@ -623,9 +646,9 @@ TEST_F(MovedHouseTest, EachQuantityPrintsWhereTheStepIsLargestAsAtAxisZero) {
     };
     for (const QuantityLine& q : kQuantityLines) {
         SCOPED_TRACE(std::string(q.quantity) + ", " + q.house + " " + PathName(q.path));
-        const int standing = LinesLike(texts(q.house, std::nullopt), q.line);
+        const int standing = LinesLike(texts(q, std::nullopt), q.line);
         EXPECT_GE(standing, 1) << "where it stands: " << q.line;
-        EXPECT_EQ(LinesLike(texts(q.house, q.path), q.line), standing) << q.line;
+        EXPECT_EQ(LinesLike(texts(q, q.path), q.line), standing) << q.line;
     }
 }
 

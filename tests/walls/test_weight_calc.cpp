@@ -154,6 +154,47 @@ TEST_F(WeightCalcTest, DirectionsGiveTheUndirectedWeights) {
     EXPECT_EQ(Sum(ej().Items(2, 2)), kStorey2 + 1000);
 }
 
+// A directional run looks at each interval's members by where they lie:
+// every member still counts once, where its piece lies (the top of an
+// inclined wall at x = 3.95 leans 0.1 m into the section beyond the line
+// x = 4), so both directions weigh what the run without lines weighs; and
+// the unit weights it meets are listed in the order of the members, as the
+// run without lines lists them (the second roof lies nearer the first
+// lines, the first roof's weight first).
+TEST_F(WeightCalcTest, DirectionalRunsCountEveryMemberOnceAndListUnitsInTheirOrder) {
+    VQGene& g = *doc->Gene();
+    g.FinishRoof().Add("軽い屋根A,90,90,50,0,,1");
+    g.FinishRoof().Add("軽い屋根B,90,90,60,0,,1");
+    Put(kind::kEyane, 3, {Rec(1, 6, 7, 11, 2), Rec(1, 1, 7, 6, 3)});
+    MemberRec leaning = Rec(3.95f, 1, 3.95f, 11, 1, 2.8f, 2.8f);
+    leaning.p4 = 0.1f;
+    MemberSet(kind::kWall, 2, 5, leaning);
+    const std::vector<std::string> units = {
+        "●地震用重量 : 地震用屋根の単位重量 50 N/㎡ は 100 N/㎡ 未満です。",
+        "●地震用重量 : 地震用屋根の単位重量 60 N/㎡ は 100 N/㎡ 未満です。"};
+    const auto listed = [] {
+        std::vector<std::string> all, found;
+        SplitLines(ErrCollector()->GetErrMsg(0), all);
+        for (const std::string& l : all)
+            if (l.find("単位重量") != std::string::npos) found.push_back(l);
+        return found;
+    };
+    ErrJobStart();
+    ASSERT_EQ(ej().Calc(0), 0);
+    ASSERT_EQ(ej().ItemCount(1), 0);
+    const float storey2 = ej().JisinWeight(2), storey1 = ej().JisinWeight(1) - storey2;
+    EXPECT_EQ(listed(), units);
+    BearingWalls(true);
+    ErrJobStart();
+    ASSERT_EQ(ej().Calc(0), 0);
+    ASSERT_GT(ej().ItemCount(1), 0);
+    for (WeightCase d : {WeightCase{1}, WeightCase{2}}) {
+        EXPECT_EQ(Sum(ej().Items(d, 2)), storey2) << d;
+        EXPECT_EQ(Sum(ej().Items(d, 1)), storey1) << d;
+    }
+    EXPECT_EQ(listed(), units);
+}
+
 TEST_F(WeightCalcTest, SectionWeightsGoToTheDiaphragmCheck) {
     BearingWalls(true);
     ASSERT_EQ(ej().Calc(0), 0);

@@ -28,6 +28,20 @@ qreal RunLinesView::Margin() const { return box_->document()->documentMargin(); 
 
 qreal RunLinesView::LineStep() const { return QFontMetrics(box_->font()).lineSpacing(); }
 
+const QStaticText& RunLinesView::LaidOut(const QString& line) {
+    // Enough for every step and storey of a run and a good many member
+    // lines; those change too often to be worth keeping all.
+    constexpr qsizetype kKept = 256;
+    auto it = laidOut_.find(line);
+    if (it != laidOut_.end()) return *it;
+    if (laidOut_.size() >= kKept) laidOut_.clear();
+    QStaticText t;
+    t.setTextFormat(Qt::PlainText);
+    t.setText(line);
+    // Copies share the layout the first paint makes.
+    return *laidOut_.insert(line, t);
+}
+
 void RunLinesView::SetText(const QString& text) {
     if (text == text_) return;
     text_ = text;
@@ -47,8 +61,7 @@ void RunLinesView::SetText(const QString& text) {
         QStaticText& shown = lines_[i];
         // An unchanged line keeps its layout and its pixels.
         if (shown.text() == line) continue;
-        shown.setTextFormat(Qt::PlainText);
-        shown.setText(line);
+        shown = LaidOut(line);
         changed += LineRect(i, step);
     }
     // Painted with the next events, not now: many writes may come before,

@@ -1,9 +1,12 @@
 // The lines of a run in progress, drawn over the main window's message box
 // while the run writes them. The box would lay its whole document out anew
 // for every write; here a write only stores the lines and asks for a paint,
-// and a paint lays out only the lines that changed since the one before.
+// and a paint lays out only the lines that changed since the one before,
+// and only lines it has not met before: a run's steps and storeys come
+// back with every run.
 #pragma once
 
+#include <QHash>
 #include <QStaticText>
 #include <QString>
 #include <QWidget>
@@ -32,9 +35,13 @@ private:
     qreal Margin() const;
     qreal LineStep() const;
 
+    // A line as laid out the first time it was painted.
+    const QStaticText& LaidOut(const QString& line);
+
     QPlainTextEdit* box_;
     QString text_;
     std::vector<QStaticText> lines_;
+    QHash<QString, QStaticText> laidOut_;
 };
 
 }  // namespace zel
