@@ -280,7 +280,8 @@ TEST_F(KeptLinesTest, MarkedHeaderAtThePageFootGoesOnWithItsRows) {
     prn->BreakPage(y);
     ASSERT_EQ(Doc().pages.size(), 1u);
     EXPECT_EQ(KeptFind(KeptAreaTexts(Doc().pages[0]), "柱 No."), nullptr);
-    const PrintTextItem* head = KeptFind(KeptAreaTexts(Page()), "柱 No.");
+    const auto atTop = KeptAreaTexts(Page());
+    const PrintTextItem* head = KeptFind(atTop, "柱 No.");
     ASSERT_NE(head, nullptr);
     // At the new page's top, the next row below it.
     EXPECT_LT(head->y - prn->Library().OriginY(), 7.0f);
