@@ -487,7 +487,8 @@ CalcDataForm CalcDataInit(VQdezeDado& doc) {
         f.SetSnow(1, false);
         f.chkSnow[1].open = false;
         f.chkSnow[0].open = EasyMode == 0;
-        f.SetSnow(0, false);
+        // The stored setting, as the general items show it.
+        f.SetSnow(0, g.SnowCheck() != 0);
         f.chkSnow[3].open = f.chkSnow[0].open;
         f.zaiFrameShown = f.zaiFrameOpen = true;
         f.chkEasyZH.open = f.plusLabelOpen = f.chkZaiSujikai.open = true;

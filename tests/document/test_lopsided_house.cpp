@@ -1,0 +1,156 @@
+// A lopsided one-storey house in every edition: the eccentricity switch held
+// off in the file, as the shipped templates held it. Where the edition
+// requires it the seismic check works the eccentricity out and prints Re
+// and the torsion factors of a hand calculation; where it is really off
+// (the wall-quantity editions' Co 0.3 option) it prints none of them and
+// says the option cannot be judged, with its mend line.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "../project/project_fixture.h"
+#include "chapter_capture.h"
+#include "common/app_folders.h"
+#include "common/apptype.h"
+#include "common/numrules.h"
+#include "common/vqerror.h"
+#include "document/project_open.h"
+#include "horizontal/vqearthp.h"
+#include "loads/work_files.h"
+#include "walls/vqejiku.h"
+#include "walls/vqejuryo.h"
+
+namespace zel::test {
+namespace {
+
+// The small house (3.64 x 2.73 m from X 1.82, Y 1.82), all its bearing
+// walls of 構造用合板 (spec 14, no brace direction): along X two of 1.82 m
+// on each long side; along Y two of 1.365 m on the west side (X 1.82) and
+// one on the east side (X 5.46).
+std::string LopsidedHouse(const std::string& hensin, const std::string& option) {
+    std::string text = Utf8(ReadFileBytes(std::string(ZEL_TEST_DATA) + "/report/small_house.vqh"));
+    auto replace = [&](const std::string& from, const std::string& to) {
+        const size_t at = text.find("\r\n" + from + "\r\n");
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at + 2, from.size(), to);
+    };
+    replace("CALCEWALL1 =1,1,0,0", "CALCEWALL1 =" + hensin);
+    replace("HensinEpValue =0", "HensinEpValue =" + option);
+    replace("EWALL-F =1,4,5.46,3.185,5.46,4.55,7,1,0,0,0,0", "");
+    for (int n : {1, 2, 3, 5, 6, 7, 8}) {
+        const std::string head = "EWALL-F =1," + std::to_string(n) + ",";
+        const size_t at = text.find("\r\n" + head);
+        EXPECT_NE(at, std::string::npos) << head;
+        const size_t spec = text.find(",7,1,0,0,0,0", at);
+        text.replace(spec, 12, ",14,1,0,0,0,0");
+    }
+    return text;
+}
+
+// The hand calculation. Stiffness per line = its wall length (one
+// multiplier, which cancels out). Y lines: 2.73 at X 1.82, 1.365 at X 5.46;
+// X lines: 3.64 at Y 1.82 and at Y 4.55. Centre of gravity of the
+// symmetric roof and walls (3.64, 3.185).
+struct Hand {
+    double lx, ex, rey, re, alphaEast, alphaWest;
+};
+Hand HandCalculation() {
+    const double ky = 2.73 + 1.365, kx = 3.64 + 3.64;
+    const double lx = (2.73 * 1.82 + 1.365 * 5.46) / ky;  // 3.033
+    const double ly = 3.185;
+    const double kr = 3.64 * std::pow(1.82 - ly, 2) + 3.64 * std::pow(4.55 - ly, 2) +
+                      2.73 * std::pow(1.82 - lx, 2) + 1.365 * std::pow(5.46 - lx, 2);
+    const double rey = std::sqrt(kr / ky);
+    const double ex = RoundHalfEven(3.64 - lx, 3);  // 0.607
+    (void)kx;
+    Hand h{lx, ex, rey, RoundHalfEven(ex / rey, 3), 0, 0};
+    h.alphaEast = RoundHalfEven(1 + (5.46 - lx) * ex / (rey * rey), 3);  // 1.235
+    h.alphaWest = RoundHalfEven(1 + (1.82 - lx) * ex / (rey * rey), 3);  // 0.882
+    return h;
+}
+
+class LopsidedHouseTest : public ProjectTest {
+protected:
+    void SetUp() override {
+        ProjectTest::SetUp();
+        savedWork_ = WorkFolder;
+        WorkFolder = work_.path();
+    }
+    void TearDown() override {
+        DocumentSet(nullptr);
+        LoadWorkFilesAbandon();
+        WorkFolder = savedWork_;
+        EasyMode = 0;
+        ProjectTest::TearDown();
+    }
+    // The seismic chapter of the house opened in an edition, worked out as
+    // the seismic step of the report works it out.
+    std::string SeismicChapter(int16_t edition, const std::string& hensin,
+                               const std::string& option, std::string& findings) {
+        WriteFileBytes(dir.File("house.vqh"), Utf8ToCp932(LopsidedHouse(hensin, option)).text);
+        EasyMode = 0;
+        EXPECT_EQ(ProjectOpenFile(dir.File("house.vqh"), edition), -1);
+        VQdezeDado* doc = Document();
+        if (!doc) return "";
+        ErrJobStart();
+        EXPECT_NE(doc->Ejuryo()->Calc(0), 1);
+        EXPECT_GE(doc->VIVozorud()->Calc(edition, 0, 1), 0);
+        ChapterCapture capture;
+        doc->EarthP()->PrintOut(0, 0, edition, "  地震力の算定");
+        findings = ErrCollector() ? ErrCollector()->GetErrMsg(0) : "";
+        return capture.out->delivered.empty() ? "" : capture.Texts(0);
+    }
+    static bool Has(const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
+    }
+
+    TempDir dir, work_;
+    std::string savedWork_;
+};
+
+TEST_F(LopsidedHouseTest, RequiredEccentricityIsWorkedOutInEveryEdition) {
+    const Hand h = HandCalculation();
+    ASSERT_NEAR(h.re, 0.243, 0.0015);
+    const std::string re = "1F : Re = " + FormatNumber(h.re, "0.000");
+    const std::string east = " * " + FormatNumber(h.alphaEast, "0.000") + " / ";
+    // Editions 2 and 4 always; 1 and 3 for the torsion options 0 to 2.
+    for (int16_t edition : {1, 2, 3, 4}) {
+        SCOPED_TRACE(edition);
+        std::string findings;
+        const std::string chapter = SeismicChapter(edition, "0,0,0,0", "0", findings);
+        EXPECT_EQ(Document()->CalcCondition_Hensin(0), 1);
+        EXPECT_TRUE(Has(chapter, "方向別最大ねじり補正係数を考慮して検討する")) << chapter;
+        // Rex is 0 (the house is symmetric about its X axis); Rey and the
+        // factor of the east line, the larger of the Y lines, as worked out.
+        EXPECT_TRUE(Has(chapter, "1F : Re = 0.000")) << chapter;
+        EXPECT_TRUE(Has(chapter, re)) << chapter;
+        EXPECT_TRUE(Has(chapter, east)) << chapter;
+        EXPECT_TRUE(Has(chapter, " * 1.000 / ")) << chapter;  // the X direction
+    }
+}
+
+TEST_F(LopsidedHouseTest, SwitchReallyOffPrintsNoTorsionCheckAndCo03IsNotJudged) {
+    for (int16_t edition : {1, 3}) {
+        SCOPED_TRACE(edition);
+        std::string findings;
+        const std::string chapter = SeismicChapter(edition, "0,0,0,0", "3", findings);
+        EXPECT_EQ(Document()->CalcCondition_Hensin(0), 0);
+        for (const char* claim : {"ねじり補正係数", "Fe値", "Re =", " * 1.000"})
+            EXPECT_FALSE(Has(chapter, claim)) << claim << "\n" << chapter;
+        EXPECT_TRUE(Has(chapter, "標準せん断力係数 Co = 0.30")) << chapter;
+        EXPECT_TRUE(Has(findings,
+                        "★1 階の偏心率が計算されていないため、標準せん断力係数を0.3以上とする検討の"
+                        "条件 (偏心率 0.3 以下) を確認できません。\r\n  (1F の偏心率を計算するため、"
+                        "編集(E) → 設計条件(U) → 地震力の割増・剛性率 の「地震力時の偏芯を考慮」に"
+                        "ﾁｪｯｸを付けてください)"))
+            << findings;
+    }
+    // Switched on, the same option judges nothing more: no finding.
+    std::string findings;
+    SeismicChapter(1, "1,0,0,0", "3", findings);
+    EXPECT_FALSE(Has(findings, "偏心率が計算されていない")) << findings;
+}
+
+}  // namespace
+}  // namespace zel::test
