@@ -679,9 +679,10 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
 }
 
 void VQdezeDado::RequiredSwitchesRaise() {
-    if (!SeismicHensinRaise()) return;
+    // A file without the line takes the edition's own default.
+    if (!SeismicHensinRaise() || hensinLineNo_ == 0) return;
     // Named as a value the reader did not keep is, with the reason.
-    readWarnings_.push_back((hensinLineNo_ > 0 ? LineTag(hensinLineNo_) : std::string()) +
+    readWarnings_.push_back(LineTag(hensinLineNo_) +
                             "CALCEWALL1 の 1 番目の値 0 は取り込めず、地震力時の偏芯を考慮 は必須"
                             "のため 1 としました");
 }

@@ -132,9 +132,6 @@ bool ProjectData::SeismicHensinRaise() {
 int16_t ProjectData::CalcCondition_Hensin(int16_t index) {
     HensinConsistent();
     if (index < 0 || index > 3) return 0;
-    // The dialog, the calculation and the save read one value: where the
-    // rule requires the seismic switch, it is on whatever was stored.
-    if (index == 0 && SeismicHensinRequired()) return 1;
     return condHensin_[static_cast<size_t>(index)];
 }
 

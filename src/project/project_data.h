@@ -62,10 +62,10 @@ public:
     // Whether the design conditions' own rule makes the seismic
     // eccentricity (switch 0) required: the allowable-stress editions
     // always; the wall-quantity editions outside the simplified mode for
-    // the options 0 to 2 or an irregular plan or skip floor. The getter
-    // answers 1 for switch 0 wherever it is required.
+    // the options 0 to 2 or an irregular plan or skip floor.
     bool SeismicHensinRequired() const;
-    // At the open: a stored 0 the rule requires becomes 1; true when it did.
+    // A stored 0 the rule requires becomes 1 (at the open, and where the
+    // simplified mode is left); true when it did.
     bool SeismicHensinRaise();
     int16_t CalcCondition_Soukan() const { return condSoukan_; }
     void CalcCondition_Soukan(int16_t value) { condSoukan_ = value; }

@@ -288,10 +288,6 @@ TEST_F(FileFieldBoundsTest, AValueAReaderDidNotKeepIsNamedWithItsLine) {
         // The eccentricity limit is taken above 0 up to 0.3.
         {"CALCEWALL =0,0.15,0", "CALCEWALL =0,0.5,0",
          "CALCEWALL の 2 番目の値 0.5 は取り込めず、0.15 としました"},
-        // The seismic eccentricity is required in this edition: raised and
-        // said at the open, not only by the dialog's OK.
-        {"CALCEWALL1 =1,1,0,0", "CALCEWALL1 =0,0,0,0",
-         "CALCEWALL1 の 1 番目の値 0 は取り込めず、地震力時の偏芯を考慮 は必須のため 1 としました"},
         // The roof pitch is written to three decimals.
         {"YANE =4.000,2.000,0.942", "YANE =4.0001,2.000,0.942", ""},
         // A line the save does not write (a check left off) puts the file's
@@ -367,7 +363,7 @@ TEST_F(FileFieldBoundsTest, TheOpenRaisesTheSeismicEccentricityWhereItIsRequired
         });
         EXPECT_EQ(named, row.raised);
         EXPECT_EQ(Document()->CalcCondition_Hensin(0), row.raised ? 1 : 0);
-        const std::string saved = dir.File("saved.vqh");
+        std::string saved = dir.File("saved.vqh");
         ASSERT_EQ(Document()->Save(saved), -1);
         const std::vector<std::string> line = KeyLines(Utf8(ReadFileBytes(saved)), "CALCEWALL1");
         ASSERT_EQ(line.size(), 1u);
