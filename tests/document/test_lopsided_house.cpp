@@ -48,26 +48,37 @@ std::string LopsidedHouse(const std::string& hensin, const std::string& option) 
     return text;
 }
 
-// The hand calculation. Stiffness per line = its wall length (one
-// multiplier, which cancels out). Y lines: 2.73 at X 1.82, 1.365 at X 5.46;
-// X lines: 3.64 at Y 1.82 and at Y 4.55. Centre of gravity of the
-// symmetric roof and walls (3.64, 3.185).
+// The hand calculation, rounded where the walls chapter rounds its printed
+// figures. Positions from the axis origin (1.82, 1.82); 構造用合板 2.5, each
+// Ld to 3 places. Y lines: 2.73 * 2.5 = 6.825 at x 0, 1.365 * 2.5 = 3.4125
+// -> 3.412 at x 3.64; X lines: 3.64 * 2.5 = 9.1 at y 0 and at y 2.73.
+// ΣLd·x to 3 places and ΣLd·x² to whole numbers, K to whole numbers, the
+// radii to 3 places: Lx = 12.420 / 10.237 = 1.213, Ky = 45 - 10.237 * 1.213²
+// = 30; Ly = 24.843 / 18.2 = 1.365, Kx = 68 - 18.2 * 1.365² = 34; Kr = 64,
+// rey = SQR(64 / 10.237) = 2.500, rex = SQR(64 / 18.2) = 1.875. (Worked
+// without these roundings the east factor is 1.2353: 1.235, not the
+// printed 1.236.) The eccentricities take the centre of gravity of the
+// weights step, to 3 places as it prints it.
 struct Hand {
-    double lx, ex, rey, re, alphaEast, alphaWest;
+    double rex, rey;  // eccentricity ratios of the X and Y directions
+    double alphaEast;
 };
-Hand HandCalculation() {
-    const double ky = 2.73 + 1.365, kx = 3.64 + 3.64;
-    const double lx = (2.73 * 1.82 + 1.365 * 5.46) / ky;  // 3.033
-    const double ly = 3.185;
-    const double kr = 3.64 * std::pow(1.82 - ly, 2) + 3.64 * std::pow(4.55 - ly, 2) +
-                      2.73 * std::pow(1.82 - lx, 2) + 1.365 * std::pow(5.46 - lx, 2);
-    const double rey = std::sqrt(kr / ky);
-    const double ex = RoundHalfEven(3.64 - lx, 3);  // 0.607
-    (void)kx;
-    Hand h{lx, ex, rey, RoundHalfEven(ex / rey, 3), 0, 0};
-    h.alphaEast = RoundHalfEven(1 + (5.46 - lx) * ex / (rey * rey), 3);  // 1.235
-    h.alphaWest = RoundHalfEven(1 + (1.82 - lx) * ex / (rey * rey), 3);  // 0.882
-    return h;
+double Places(double v, int places) {
+    const double f = std::pow(10.0, places);
+    return std::round(v * f) / f;
+}
+Hand HandCalculation(double gx, double gy) {
+    const double ldW = 6.825, ldE = 3.412, ldX = 9.1;
+    const double sumY = ldW + ldE, sumX = 2 * ldX;
+    const double lx = Places(Places(ldE * 3.64, 3) / sumY, 3);                     // 1.213
+    const double ky = Places(std::round(ldE * 3.64 * 3.64) - sumY * lx * lx, 0);    // 30
+    const double ly = Places(Places(ldX * 2.73, 3) / sumX, 3);                      // 1.365
+    const double kx = Places(std::round(ldX * 2.73 * 2.73) - sumX * ly * ly, 0);    // 34
+    const double rex = Places(std::sqrt((kx + ky) / sumX), 3);                      // 1.875
+    const double rey = Places(std::sqrt((kx + ky) / sumY), 3);                      // 2.500
+    const double ex = Places(gx, 3) - lx, ey = Places(gy, 3) - ly;
+    return {Places(std::fabs(ey) / rex, 3), Places(std::fabs(ex) / rey, 3),
+            Places(1 + (3.64 - lx) * ex / (rey * rey), 3)};
 }
 
 class LopsidedHouseTest : public ProjectTest {
@@ -118,10 +129,6 @@ protected:
 };
 
 TEST_F(LopsidedHouseTest, RequiredEccentricityIsWorkedOutInEveryEdition) {
-    const Hand h = HandCalculation();
-    ASSERT_NEAR(h.re, 0.243, 0.0015);
-    const std::string re = "1F : Re = " + FormatNumber(h.re, "0.000");
-    const std::string east = " * " + FormatNumber(h.alphaEast, "0.000") + " / ";
     // Editions 2 and 4 always; 1 and 3 for the torsion options 0 to 2.
     for (int16_t edition : {1, 2, 3, 4}) {
         SCOPED_TRACE(edition);
@@ -129,13 +136,21 @@ TEST_F(LopsidedHouseTest, RequiredEccentricityIsWorkedOutInEveryEdition) {
         const std::string chapter = SeismicChapter(edition, "0,0,0,0", "0", findings);
         EXPECT_EQ(Document()->CalcCondition_Hensin(0), 1);
         EXPECT_TRUE(Has(chapter, "方向別最大ねじり補正係数を考慮して検討する")) << chapter;
-        // Rey and the factor of the east line, the larger of the Y lines,
-        // as worked out by hand; the walls' own weights set the centre of
-        // gravity a little off the plan's centre (Rex 0.004 here), so the
-        // factor is read to two decimals and Rex as near 0.
-        EXPECT_TRUE(Has(chapter, re)) << chapter << findings;
-        EXPECT_TRUE(Has(chapter, east.substr(0, 7))) << east << "\n" << chapter;
-        EXPECT_TRUE(Has(chapter, "1F : Re = 0.00")) << chapter;
+        // The roof and the walls stand symmetric: the centre of gravity
+        // lies on the plan's centre (1.82, 1.365 from the origin) but for
+        // the walls' own weights.
+        const double gx = Document()->Ejuryo()->JyuusinX(1), gy = Document()->Ejuryo()->JyuusinY(1);
+        EXPECT_NEAR(gx, 1.82, 0.002);
+        EXPECT_NEAR(gy, 1.365, 0.01);
+        const Hand h = HandCalculation(gx, gy);
+        EXPECT_DOUBLE_EQ(h.rey, 0.243);
+        EXPECT_DOUBLE_EQ(h.alphaEast, 1.236);
+        // Both ratios, and the east line's factor on the Y walls' strength
+        // 10.237 * 1960 = 20065 N.
+        for (double re : {h.rex, h.rey})
+            EXPECT_TRUE(Has(chapter, "1F : Re = " + FormatNumber(re, "0.000"))) << re << "\n" << chapter;
+        const std::string east = " * " + FormatNumber(h.alphaEast, "0.000") + " / 20065 = ";
+        EXPECT_TRUE(Has(chapter, east)) << east << "\n" << chapter;
     }
 }
 
