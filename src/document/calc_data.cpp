@@ -487,7 +487,8 @@ CalcDataForm CalcDataInit(VQdezeDado& doc) {
         f.SetSnow(1, false);
         f.chkSnow[1].open = false;
         f.chkSnow[0].open = EasyMode == 0;
-        f.SetSnow(0, false);
+        // The stored setting, as the general items show it.
+        f.SetSnow(0, g.SnowCheck() != 0);
         f.chkSnow[3].open = f.chkSnow[0].open;
         f.zaiFrameShown = f.zaiFrameOpen = true;
         f.chkEasyZH.open = f.plusLabelOpen = f.chkZaiSujikai.open = true;
@@ -680,7 +681,8 @@ std::string CalcDataReSet(VQdezeDado& doc, CalcDataForm& f) {
             const int16_t s35 = open(f.chkSnow[1]) ? 1 : 0;
             doc.Snow35S(s35);
             if (doc.Ejuryo()) doc.Ejuryo()->SnowWei(s35);
-            if (rei) rei->JisinSnow(open(f.chkSnow[2]) ? 1 : 0);
+            // Closed outside the heavy-snow zone: the stored choice stays.
+            if (rei && f.chkSnow[2].open) rei->JisinSnow(B(f.chkSnow[2]));
             doc.KoubaiCheck(open(f.chkSnow[3]) ? 1 : 0);
         }
         if (f.hensinFrameOpen) {

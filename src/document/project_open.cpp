@@ -440,6 +440,7 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
                 }
                 case K::kCalcEwall1: {
                     g->CalcHensinReSet1(value);
+                    hensinLineNo_ = lineNo;
                     break;
                 }
                 case K::kCalcKanamono: {
@@ -701,6 +702,15 @@ int16_t VQdezeDado::VqiRead(const std::string& fileName) {
     return -1;
 }
 
+void VQdezeDado::RequiredSwitchesRaise() {
+    // A file without the line takes the edition's own default.
+    if (!SeismicHensinRaise() || hensinLineNo_ == 0) return;
+    // Named as a value the reader did not keep is, with the reason.
+    readWarnings_.push_back(LineTag(hensinLineNo_) +
+                            "CALCEWALL1 の 1 番目の値 0 は取り込めず、地震力時の偏芯を考慮 は必須"
+                            "のため 1 としました");
+}
+
 int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& memberFile) {
     readError_.clear();
     readWarnings_.clear();
@@ -709,6 +719,7 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
     readMoved_ = {};
     structLineNo_ = 0;
     countRefused_.clear();
+    hensinLineNo_ = 0;
     try {
         if (!StructPreRead(fileName)) {
             FileInit();
@@ -729,12 +740,17 @@ int16_t VQdezeDado::VqiStart(const std::string& fileName, const std::string& mem
         if (gOpening && gOpening->path == fileName && gOpening->generalRead &&
             !gOpening->generalRead())
             return 0;
-        if (memberFile.empty()) return -1;
+        if (memberFile.empty()) {
+            RequiredSwitchesRaise();
+            return -1;
+        }
         if (!CalcSectionRead(memberFile)) {
             FileInit();
             return 0;
         }
         readWarnings_.insert(readWarnings_.end(), sectionWarnings_.begin(), sectionWarnings_.end());
+        // Once the option of the seismic check is read too.
+        RequiredSwitchesRaise();
         // A value a reader did not keep is named with its line, as a
         // skipped line is: the project holds another one now.
         if (fileName == memberFile)

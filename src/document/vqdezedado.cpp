@@ -315,6 +315,8 @@ void VQdezeDado::HorizonSave(std::string& out) {
 
 int16_t VQdezeDado::MitukeCalcFlag() const { return rei46_ ? rei46_->MitukeCalcFlag() : 0; }
 
+int16_t VQdezeDado::SeismicEpOption() const { return earthP_ ? earthP_->EpHensinValue() : 0; }
+
 // ---- the global document ----
 
 VQdezeDado* Document() { return DocumentRef().get(); }

@@ -273,6 +273,7 @@ public:
     std::optional<std::array<int16_t, 4>> WallRanks() const override;
     void HorizonSave(std::string& out) override;
     int16_t MitukeCalcFlag() const override;
+    int16_t SeismicEpOption() const override;
 
 private:
     std::unique_ptr<VQEjuryo> ejuryo_;
@@ -338,6 +339,10 @@ private:
     std::array<float, 2> readMoved_{};
     StructLine structLine_;
     size_t structLineNo_ = 0;
+    size_t hensinLineNo_ = 0;  // the CALCEWALL1 line read, 0 none
+    // The design conditions' switches the rule requires, raised at the open
+    // and named among what it read.
+    void RequiredSwitchesRaise();
     // Fails the current group: the writer's message goes to the collector.
     bool SectionGroup(std::string& out, const char* caption, std::string (VQdezeDado::*writer)());
 

@@ -344,7 +344,10 @@ int16_t VQEarthP::PrintOut(int16_t startPage, intptr_t window, int16_t calcType,
         y += kLine;
         p.OutOneLine(10, y, text);
     };
-    if (epHensinValue_ >= 0 && epHensinValue_ <= 2) sub(options[epHensinValue_]);
+    // As the wind chapter: without the eccentricity no torsion option is
+    // claimed. The switch read as the calculation below reads it.
+    const bool hensin = owner_ && owner_->CalcCondition_Hensin(0) != 0;
+    if (hensin && epHensinValue_ >= 0 && epHensinValue_ <= 2) sub(options[epHensinValue_]);
     if (factor > 1)
         sub("品確法耐震等級 = " + std::to_string(grade) +
             "  地震力割増倍率 = " + FormatNumber(factor, "0.00") + " を層せん断力に乗じ検討する");
@@ -373,7 +376,7 @@ int16_t VQEarthP::PrintOut(int16_t startPage, intptr_t window, int16_t calcType,
             p.CellPrint(LineY(s), 95, ry, 170, ry + 10, kLeft);
         }
         y += static_cast<float>(top) * 10 + 35;
-        if (epHensinValue_ != 3 && jiku) {
+        if (hensinOn_ && epHensinValue_ != 3 && jiku) {
             std::string ex, ey;
             for (int16_t s = top; s >= lowest; --s) {
                 auto text = [&](const WorkedFigure& re) {

@@ -328,10 +328,12 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
 
     const WorkedFigure one(1.0f);
     std::array<WorkedFigure, 4> feX{one, one, one, one}, feY{one, one, one, one};
+    hensinOn_ = owner_ && owner_->CalcCondition_Hensin(0) != 0;
     // The factor of a direction by the option; not worked out where the
-    // storey's eccentricity could not be.
+    // storey's eccentricity could not be. Without the eccentricity there is
+    // no factor: the shear is checked as it stands.
     auto factor = [&](const WorkedFigure& largest, const WorkedFigure& re) {
-        if (option == 3) return one;
+        if (option == 3 || !hensinOn_) return one;
         if (!largest.Known() || !re.Known()) return WorkedFigure::NotWorkedOut();
         if (option == 1) return re.Value() <= 0.15f ? one : largest;
         if (option == 2) return WorkedFigure(EccentricityFe(re.Value()));
@@ -386,7 +388,7 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
             ErrEwallNgMsg(home::kSeismicCheck, 2, msgCase, s, dir, grade, bound, {line});
             return;
         }
-        if (option != 3) line += " * " + FormatNumber(fe.Value(), "0.000");
+        if (option != 3 && hensinOn_) line += " * " + FormatNumber(fe.Value(), "0.000");
         if (P == 0) return;
         const float r = static_cast<float>(qi) * fe.Value() / P;
         if (r == 0) return;
@@ -405,6 +407,20 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
         ++count;
         if (r > 1) ErrEwallNgMsg(home::kSeismicCheck, 2, msgCase, s, dir, grade, r, {line});
     };
+    // Co 0.3 stands in for the torsion factors only up to the eccentricity
+    // limit: without the eccentricity worked out it is not judged.
+    if (option == 3 && !hensinOn_)
+        for (int16_t s = top; s >= first; --s)
+            ErrFatalMsg(Finding(home::kSeismicCheck,
+                                ZoneHead() + std::to_string(s) +
+                                    " 階の偏心率が計算されていないため、標準せん断力係数を0.3以上"
+                                    "とする検討の条件 (偏心率 0.3 以下) を確認できません。\r\n  (" +
+                                    std::to_string(s) +
+                                    "F の偏心率を計算するため、編集(E) → 設計条件(U) → "
+                                    "地震力の割増・剛性率 の「地震力時の偏芯を考慮」にﾁｪｯｸを"
+                                    "付けてください)",
+                                {s, ""}),
+                        "エラーメッセージ");
     for (int16_t s = top; s >= first; --s) {
         const size_t k = static_cast<size_t>(s);
         const float ldX = jiku ? jiku->EWLength(s, 2, caseNo) : 0.0f;

@@ -156,6 +156,9 @@ private:
     float T_ = 0;
     std::string zoneText_;
     bool calculated_ = false;
+    // Whether the last calculation took the seismic eccentricity into
+    // account: without it no torsion factor, Fe or Re was worked out.
+    bool hensinOn_ = false;
 };
 
 // ---- the values the data check holds to their rules ----

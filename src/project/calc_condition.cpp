@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/apptype.h"
 #include "model/wooddata.h"
 #include "project/project_data.h"
 #include "project/vqgene.h"
@@ -112,6 +113,22 @@ void ProjectData::HensinConsistent() {
     if (condHensin_[1] == 1) condHensin_[0] = 1;
 }
 
+bool ProjectData::SeismicHensinRequired() const {
+    const int16_t type = AppType();
+    if (type == 2 || type == 4) return true;
+    if ((type != 1 && type != 3) || EasyMode != 0) return false;
+    if (gModel.ZoningSetting > 0) return true;
+    const int16_t option = SeismicEpOption();
+    return option >= 0 && option <= 2;
+}
+
+bool ProjectData::SeismicHensinRaise() {
+    HensinConsistent();
+    if (condHensin_[0] != 0 || !SeismicHensinRequired()) return false;
+    condHensin_[0] = 1;
+    return true;
+}
+
 int16_t ProjectData::CalcCondition_Hensin(int16_t index) {
     HensinConsistent();
     if (index < 0 || index > 3) return 0;
@@ -125,7 +142,8 @@ void ProjectData::CalcCondition_Hensin(int16_t index, int16_t value) {
 }
 
 int16_t ProjectData::CalcCondition_GouseiRitu() const {
-    if (gModel.MixStructureKind == 2) return 1;
+    // Forced where it is read, so that no OK changes the calculation.
+    if (gModel.MixStructureKind == 2 || gModel.StoreyCount > 2) return 1;
     if (gene_ && (gene_->MaxHei() > 13.0f || gene_->NokiHei() > 9.0f)) return 1;
     return condGouseiRitu_;
 }

@@ -59,6 +59,14 @@ public:
     std::string CalcCondition_NTString(int16_t code) const;
     int16_t CalcCondition_Hensin(int16_t index);
     void CalcCondition_Hensin(int16_t index, int16_t value);
+    // Whether the design conditions' own rule makes the seismic
+    // eccentricity (switch 0) required: the allowable-stress editions
+    // always; the wall-quantity editions outside the simplified mode for
+    // the options 0 to 2 or an irregular plan or skip floor.
+    bool SeismicHensinRequired() const;
+    // A stored 0 the rule requires becomes 1 (at the open, and where the
+    // simplified mode is left); true when it did.
+    bool SeismicHensinRaise();
     int16_t CalcCondition_Soukan() const { return condSoukan_; }
     void CalcCondition_Soukan(int16_t value) { condSoukan_ = value; }
     int16_t CalcCondition_GouseiRitu() const;
@@ -101,6 +109,9 @@ public:
     virtual std::optional<std::array<int16_t, 4>> WallRanks() const = 0;
     virtual void HorizonSave(std::string& out) = 0;  // horizontal diaphragms
     virtual int16_t MitukeCalcFlag() const = 0;      // Article 46 exposed areas
+    // The seismic eccentricity option (0 to 3) of the seismic check; 0
+    // without that object.
+    virtual int16_t SeismicEpOption() const = 0;
 
 protected:
     // The application type, "VQWOOD-S" counting as 4.

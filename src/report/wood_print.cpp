@@ -55,6 +55,7 @@ void WoodPrint::PrintTypeLoad() {
         chkEasyZHEnabled = false;
         chkEasyZH = 0;
         EasyMode = 0;
+        if (VQdezeDado* doc = Document()) doc->SeismicHensinRaise();
     }
 }
 
@@ -137,6 +138,8 @@ void WoodPrint::chkEasyZH_Click(int16_t value) {
             return;
         }
         EasyMode = 0;
+        // The full calculation takes the switches its rule requires.
+        if (VQdezeDado* doc = Document()) doc->SeismicHensinRaise();
     } else {
         EasyMode = 0;
     }

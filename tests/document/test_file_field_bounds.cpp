@@ -5,12 +5,14 @@
 // bounds its dialogs and the rules state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/fileio.h"
+#include "common/apptype.h"
 #include "common/numrules.h"
 #include "document/design_value_check.h"
 #include "document/project_open.h"
@@ -319,6 +321,63 @@ TEST_F(FileFieldBoundsTest, AValueAReaderDidNotKeepIsNamedWithItsLine) {
         ASSERT_EQ(ProjectOpenFile(saved), -1);
         EXPECT_EQ(Document()->ReadWarnings(), std::vector<std::string>{});
         DocumentSet(nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace zel::test
+
+namespace zel::test {
+namespace {
+
+// The seismic eccentricity where the design conditions' rule requires it:
+// a stored 0 is raised at the open and named there, the calculation and
+// the save read 1; where the rule leaves it free (the wall-quantity
+// editions' option 3, the simplified mode) the 0 stays, unnamed.
+TEST_F(FileFieldBoundsTest, TheOpenRaisesTheSeismicEccentricityWhereItIsRequired) {
+    struct Row {
+        int16_t edition, easy;
+        const char* option;  // HensinEpValue
+        const char* zoning;  // SKIPFLOR
+        bool raised;
+    };
+    const Row rows[] = {
+        {2, 0, "0", "0", true},  {4, 0, "3", "0", true},  {1, 0, "0", "0", true},
+        {3, 0, "2", "0", true},  {1, 0, "3", "0", false}, {3, 0, "3", "1", true},
+        {1, 1, "0", "0", false}, {3, 1, "0", "0", false},
+    };
+    const std::string note =
+        "CALCEWALL1 の 1 番目の値 0 は取り込めず、地震力時の偏芯を考慮 は必須のため 1 としました";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.edition) + " easy " + std::to_string(row.easy) +
+                     " option " + row.option + " zoning " + row.zoning);
+        std::string text = Sample("sample_2.vqh");
+        for (const auto& [from, to] :
+             {std::pair<std::string, std::string>{"CALCEWALL1 =1,1,0,0", "CALCEWALL1 =0,0,0,0"},
+              {"HensinEpValue =0", std::string("HensinEpValue =") + row.option},
+              {"SKIPFLOR = 0", std::string("SKIPFLOR = ") + row.zoning}}) {
+            const size_t at = text.find("\r\n" + from + "\r\n");
+            ASSERT_NE(at, std::string::npos) << from;
+            text.replace(at + 2, from.size(), to);
+        }
+        WriteFileBytes(dir.File("changed.vqh"), Utf8ToCp932(text).text);
+        EasyMode = row.easy;
+        ASSERT_EQ(ProjectOpenFile(dir.File("changed.vqh"), row.edition), -1);
+        EasyMode = row.easy;
+        const std::vector<std::string> warnings = Document()->ReadWarnings();
+        const bool named = std::any_of(warnings.begin(), warnings.end(), [&](const std::string& w) {
+            return w.ends_with(" 行目: " + note);
+        });
+        EXPECT_EQ(named, row.raised);
+        EXPECT_EQ(Document()->CalcCondition_Hensin(0), row.raised ? 1 : 0);
+        std::string saved = dir.File("saved.vqh");
+        ASSERT_EQ(Document()->Save(saved), -1);
+        const std::vector<std::string> line = KeyLines(Utf8(ReadFileBytes(saved)), "CALCEWALL1");
+        ASSERT_EQ(line.size(), 1u);
+        EXPECT_EQ(line[0], row.raised ? "CALCEWALL1 =1,0,0,0" : "CALCEWALL1 =0,0,0,0");
+        DocumentSet(nullptr);
+        EasyMode = 0;
+        platform.messages->Clear();
     }
 }
 

@@ -338,6 +338,8 @@ TEST_F(ProjectRoundTripTest, NewProjectWritesEveryObjectsDefaults) {
         gModel.ModuleLength = 0.91f;
         doc->Gene()->StructureReSet("専用住宅,2,0,0.91,0.4");
         doc->Gene()->DodaiSet(dodai);
+        // As a new project made from its edition's template holds it.
+        doc->SeismicHensinRaise();
         doc->Gene()->FlorHeightReSet("0.4,2.9,2.8");
         for (const char* row : {"1,土台,120x120,2,910", "2,柱,105x105,1,910", "3,梁,105x240,3,910"})
             ASSERT_TRUE(doc->Gene()->WoodBuiAdd(row));

@@ -244,6 +244,9 @@ bool WallEditionNot(const FileValues&, const ValueLine&, size_t) {
 bool NotType3(const FileValues&, const ValueLine&, size_t) { return CurrentAppType != 3; }
 bool NotMixed(const FileValues&, const ValueLine&, size_t) { return gModel.MixStructureKind == 0; }
 bool NotZoned(const FileValues&, const ValueLine&, size_t) { return gModel.ZoningSetting == 0; }
+bool SeismicSwitchRequired(const FileValues&, const ValueLine&, size_t) {
+    return Document() && Document()->SeismicHensinRequired();
+}
 bool NoOwnDatabase(const FileValues&, const ValueLine&, size_t) {
     return Document() && Document()->ProjectDataBase().empty();
 }
@@ -402,6 +405,9 @@ const std::vector<SaveNormalisation>& SaveNormalisations() {
          "a line of other index ranges is read by its ranges and written whole", OtherRanges},
         {"CALCDATA1", 4, 7, M::kChange, "the eccentricity switches: CALCEWALL1 sets them",
          FileHolds<kCalcEwall1>},
+        {"CALCEWALL1", 1, 1, M::kChange,
+         "the seismic eccentricity its edition requires, raised and named at the open",
+         SeismicSwitchRequired},
         {"VQCOLMNG", 24, 25, M::kChange, "the position of the column the check names",
          NotAtItsColumn},
         // One value that two keys hold: the later line holds.

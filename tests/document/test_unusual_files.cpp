@@ -31,7 +31,7 @@ std::vector<std::string> FixtureLines(const std::string& name) {
     return lines;
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
+std::string LinesJoined(const std::vector<std::string>& lines) {
     std::string out;
     for (const std::string& l : lines) out += l + "\r\n";
     return Utf8ToCp932(out).text;
@@ -50,7 +50,7 @@ std::string WithLine(const std::string& name, const std::string& key, const std:
             out.push_back(l);
         }
     }
-    return Joined(out);
+    return LinesJoined(out);
 }
 
 // Columns and beams of the model, all levels.
@@ -600,7 +600,7 @@ TEST_F(UnusualFileTest, LinesBetweenAndAfterMemberRunsAreReadAndNamed) {
     for (const char* l : {"ZZUNKNOWN =1", "HEIGHT =0.4,2.9,1e39", "HEIGHT =0.4,2.9,2.8",
                           "WINDCALCANS_REI =0,0,0,0,0,0,0,0,0,0,0,x"})
         lines.push_back(l);  // lines 34 to 37
-    const std::string path = Put("runs.vqh", Joined(lines));
+    const std::string path = Put("runs.vqh", LinesJoined(lines));
     ASSERT_EQ(ProjectOpenFile(path), -1);
     EXPECT_EQ(EasyMode, 1);
     EXPECT_EQ(Members(), 4);

@@ -279,15 +279,22 @@ TEST_F(EndToEndGableHouse, ThreeStoreysWithAGableRoofPrinted) {
         user().ScriptDone();
         EXPECT_GT(Document()->Wind()->WindDataCount(), 0);
 
-        // The combined run ends normally and says what the print checks
-        // further.
+        // Three storeys take the stiffness ratio. The walls are the same on
+        // every storey, so each storey's rs = 150 * Pi / Qi goes as 1 / Qi:
+        // X 1 / 42543, 1 / 31322, 1 / 15578, storey 1 against their mean
+        // (2.351 + 3.193 + 6.419) / 3 = 3.988 (x 1e-5) gives 0.59 < 0.6 in
+        // both directions (the Y walls carry the same seismic force). The
+        // run names it and ends normally; the print stops on it once.
         const auto run = CombinedRun();
         EXPECT_NE(run->find("軸力・金物一貫計算は 正常に 終了しました\n"
                             "屋根・床の水平構面と基礎は ﾌｧｲﾙ → 一貫印刷 で検討します"
                             "（そこで止まることがあります）。"),
                   std::string::npos)
             << *run;
-        EXPECT_EQ(run->find("★"), std::string::npos) << *run;
+        const std::string stiffness = "★1 階のX方向の剛性率が 0.6以下。< 0.59 > \n"
+                                      "★1 階のY方向の剛性率が 0.6以下。< 0.59 > \n";
+        EXPECT_EQ(run->find(stiffness), 0u) << *run;
+        EXPECT_EQ(run->find("★", stiffness.size()), std::string::npos) << *run;
 
         // The beams by the minimum-depth search (its menu item by its
         // letter shown), one of level 2 registered for the report.
@@ -324,7 +331,11 @@ TEST_F(EndToEndGableHouse, ThreeStoreysWithAGableRoofPrinted) {
         ASSERT_EQ(Document()->VQGird()->Count(), 2);
 
         const std::string pdf = Folder() + "/gable.pdf";
-        const auto findings = ReportToPdf(pdf);
+        // The print asks at each of its stops whether to go on: three times
+        // with the stiffness ratio standing.
+        const auto findings = ReportToPdf(pdf, [&] {
+            for (int i = 0; i < 3; ++i) user().ExpectQuestion("致命的エラーがあります", "継続(&N)");
+        });
         const std::vector<std::string> pages = PdfPageTexts(pdf);
         EXPECT_GT(pages.size(), 50u);
         std::string all;

@@ -75,6 +75,21 @@ protected:
         EXPECT_EQ(c.AppFileOpen(DataPath(fixture)), 1);
         return c;
     }
+    // A fixture that holds the seismic eccentricity off where its edition
+    // requires it: the open names the raise, and nothing else, in the
+    // answer window, which the test then starts from empty.
+    CadIn& OpenRaised(const std::string& fixture) {
+        CadIn& c = Open(fixture);
+        auto& log = dynamic_cast<RecordingAnswerWindow&>(Answers());
+        EXPECT_EQ(log.shown.size(), 1u) << fixture;
+        for (const auto& s : log.shown)
+            EXPECT_NE(s.text.find("CALCEWALL1 の 1 番目の値 0 は取り込めず、地震力時の偏芯を考慮 は"
+                                  "必須のため 1 としました"),
+                      std::string::npos)
+                << s.text;
+        log.shown.clear();
+        return c;
+    }
     bool Shown(const std::string& key) const { return w->ui.ButtonVisible(UiBar::kToolbar1, key); }
     bool Pressed(UiBar bar, const std::string& key) const { return w->ui.ButtonPressed(bar, key); }
     const UiMenu& Menu(const std::string& name) const { return w->ui.Menu(name); }

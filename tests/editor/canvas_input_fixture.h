@@ -18,7 +18,7 @@ class CanvasInputTest : public CadInTest {
 protected:
     void SetUp() override {
         CadInTest::SetUp();
-        Open("project/two_storey.vqh");
+        OpenRaised("project/two_storey.vqh");
     }
     // A left click (press and release) in model coordinates.
     void Click(float x, float y, int16_t shift = 0) {

@@ -19,7 +19,7 @@ class ZoneCheckTest : public CadInTest {
 protected:
     void SetUp() override {
         CadInTest::SetUp();
-        Open("project/type4.vqh");
+        OpenRaised("project/type4.vqh");
         gModel.ZoningSetting = 1;
         w->ZoneStateSet();
         gModel.DataChangedState = 0;

@@ -31,6 +31,8 @@ protected:
         gene().EZoneIndex(1);
         gene().EZoneValue(1.0f);
         Weights({200000, 80000});
+        // On, as the open makes it for this edition.
+        doc->CalcCondition_Hensin(0, 1);
     }
     void TearDown() override {
         ChapterJobOpen = {};

@@ -20,6 +20,8 @@ class HorizonPrintTest : public SeismicTest {
 protected:
     void SetUp() override {
         SeismicTest::SetUp();
+        // Worked out without the eccentricity: the lines' factors are 1.
+        doc->CalcCondition_Hensin(0, 0);
         PrintSetUp();
         // The print area's left edge: a text at x 0.
         prn->OutOneLine(0, 0, "origin");

@@ -89,6 +89,8 @@ class HorizonCheckTest : public SeismicTest {
 protected:
     void SetUp() override {
         SeismicTest::SetUp();
+        // Worked out without the eccentricity: the lines' factors are 1.
+        doc->CalcCondition_Hensin(0, 0);
         Storeys(1);
         Heights({0.5f, 2.75f, 0, 0});
         Weights({100000});

@@ -305,6 +305,7 @@ TEST(HensinConditionTest, DirectionPicksItsPairAndTheSimplifiedModeNone) {
         std::optional<std::array<int16_t, 4>> WallRanks() const override { return std::nullopt; }
         void HorizonSave(std::string&) override {}
         int16_t MitukeCalcFlag() const override { return 0; }
+        int16_t SeismicEpOption() const override { return 0; }
         std::string name;
     } doc;
     doc.CalcCondition_Hensin(1, 1);  // also sets condition 0

@@ -257,6 +257,18 @@ TEST_F(WeightTest, UnitWeightsFromTheLists) {
     EXPECT_EQ(ej().SnowRoofLoad(), 210);
     Put(kind::kEyane, 3, {Rec(1, 1, 3, 3, 1), Rec(5, 1, 7, 3, 2)});
     EXPECT_EQ(Of(2).total, 4 * (600 + 210));
+
+    // The heavy-snow zone with its short-term share left at 0 takes the
+    // standard 0.35: 100 cm x 30 x 0.35 = 1050 N/m² on the roof, in the
+    // storey's seismic weight.
+    g.SnowZone(1);
+    g.SnowHeight(100);
+    g.SnowUnitWeight(30);
+    g.SnowSpercent(0);
+    ej().JyuuryouInit();
+    EXPECT_EQ(ej().SnowFlatLoad(), 1050);
+    EXPECT_EQ(ej().SnowRoofLoad(), 1050);
+    EXPECT_EQ(Of(2).total, 4 * (600 + 1050));
 }
 
 TEST_F(WeightTest, ZonesAndEmptyKinds) {

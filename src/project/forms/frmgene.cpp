@@ -755,15 +755,17 @@ void frmGene::CalcDataShow() {
         frmCalcData::Run(this);
         if (!chkZaiFinish->isHidden()) chkZaiFinish->setChecked(g->ZaiFinish() != 0);
         RoofHeightModeSet();
-        return;
+    } else {
+        // The boxes this dialog shows too go to the document first.
+        doc->Snow35S(chkSnow[1]->isChecked() ? 1 : 0);
+        g->SnowCheck(chkSnow[0]->isChecked() ? 1 : 0);
+        if (doc->Ejuryo()) doc->Ejuryo()->SnowWei(chkSnow[0]->isChecked() ? 1 : 0);
+        for (int16_t i = 3; i >= 0; --i)
+            doc->CalcCondition_Hensin(i, chkHensin[static_cast<size_t>(i)]->isChecked() ? 1 : 0);
+        frmCalcData::Run(this);
     }
-    // The boxes this dialog shows too go to the document first and come back.
-    doc->Snow35S(chkSnow[1]->isChecked() ? 1 : 0);
-    g->SnowCheck(chkSnow[0]->isChecked() ? 1 : 0);
-    if (doc->Ejuryo()) doc->Ejuryo()->SnowWei(chkSnow[0]->isChecked() ? 1 : 0);
-    for (int16_t i = 3; i >= 0; --i)
-        doc->CalcCondition_Hensin(i, chkHensin[static_cast<size_t>(i)]->isChecked() ? 1 : 0);
-    frmCalcData::Run(this);
+    // What the design conditions hold now, so that 設定終了 does not put
+    // back this dialog's copy.
     for (int16_t i = 0; i < 4; ++i)
         chkHensin[static_cast<size_t>(i)]->setChecked(doc->CalcCondition_Hensin(i) != 0);
     chkSnow[1]->setChecked(doc->Snow35S() != 0);
