@@ -345,9 +345,8 @@ int16_t VQEarthP::PrintOut(int16_t startPage, intptr_t window, int16_t calcType,
         p.OutOneLine(10, y, text);
     };
     // As the wind chapter: without the eccentricity no torsion option is
-    // claimed. The switch read as the calculation below reads it.
-    const bool hensin = owner_ && owner_->CalcCondition_Hensin(0) != 0;
-    if (hensin && epHensinValue_ >= 0 && epHensinValue_ <= 2) sub(options[epHensinValue_]);
+    // claimed: the switch the calculation ran with.
+    if (hensinOn_ && epHensinValue_ >= 0 && epHensinValue_ <= 2) sub(options[epHensinValue_]);
     if (factor > 1)
         sub("品確法耐震等級 = " + std::to_string(grade) +
             "  地震力割増倍率 = " + FormatNumber(factor, "0.00") + " を層せん断力に乗じ検討する");

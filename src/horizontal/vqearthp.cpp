@@ -412,13 +412,11 @@ int16_t VQEarthP::Calc(int16_t calcType, int16_t caseNo) {
     if (option == 3 && !hensinOn_)
         for (int16_t s = top; s >= first; --s)
             ErrFatalMsg(Finding(home::kSeismicCheck,
-                                ZoneHead() + std::to_string(s) +
-                                    " 階の偏心率が計算されていないため、標準せん断力係数を0.3以上"
-                                    "とする検討の条件 (偏心率 0.3 以下) を確認できません。\r\n  (" +
-                                    std::to_string(s) +
-                                    "F の偏心率を計算するため、編集(E) → 設計条件(U) → "
-                                    "地震力の割増・剛性率 の「地震力時の偏芯を考慮」にﾁｪｯｸを"
-                                    "付けてください)",
+                                Mended(ZoneHead() + std::to_string(s) +
+                                           " 階の偏心率が計算されていないため、標準せん断力係数を"
+                                           "0.3以上とする検討の条件 (偏心率 0.3 以下) を確認できま"
+                                           "せん。",
+                                       mend::EccentricityUnworked(s)),
                                 {s, ""}),
                         "エラーメッセージ");
     for (int16_t s = top; s >= first; --s) {

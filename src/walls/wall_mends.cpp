@@ -44,7 +44,12 @@ std::string WallSide(int16_t storey, const std::string& direction, bool wind, fl
                                 F3(rigidity) + "、" + (wind ? "風圧力の中心 " : "重心 ") +
                                 F3(force) + ")";
     // A soft storey needs more walls: on the side that lacks them, so that
-    // its eccentricity does not grow.
+    // its eccentricity does not grow; with the centres together (as printed)
+    // neither side lacks them.
+    if (soft && F3(rigidity) == F3(force))
+        return "  (" + Storey(storey) + " の " + direction +
+               "方向の耐力壁を増やすか、倍率の高い仕様に変えてください。\r\n   剛心と重心が重なって"
+               "います " + centres + "。\r\n   両側に同じだけ足してください。" + kWallButton + ")";
     if (soft)
         return "  (" + Storey(storey) + " の " + direction +
                "方向の耐力壁を増やすか、倍率の高い仕様に変えてください。\r\n   足すのは" +
@@ -58,6 +63,12 @@ std::string Unbalanced(int16_t storey, const std::string& direction) {
     return "  (" + Storey(storey) + " の " + direction +
            "方向の耐力壁の配置が片寄っています。剛心が重心から離れている向きと反対の側に\r\n   " +
            direction + "方向の耐力壁を足してください。" + kWallButton + ")";
+}
+
+std::string EccentricityUnworked(int16_t storey) {
+    return "  (" + Storey(storey) +
+           " の偏心率を計算するため、編集(E) → 設計条件(U) → 地震力の割増・剛性率 の\r\n"
+           "   「地震力時の偏芯を考慮」にﾁｪｯｸを付けてください)";
 }
 
 std::string SecondLine(int16_t storey, const std::string& direction) {

@@ -123,6 +123,9 @@ std::string SecondLine(int16_t storey, const std::string& direction);
 // goes over a smaller upper storey. `allBalconies`: every balcony counts
 // (the allowable-stress editions), else those marked 出隅判定 = 1.
 std::string UpperCover(bool allBalconies);
+// A storey whose eccentricity the seismic check did not work out (the
+// design conditions' switch off).
+std::string EccentricityUnworked(int16_t storey);
 // A side-end strip of the four-division check short of walls.
 std::string SideEnd(int16_t storey, const std::string& direction, const std::string& side);
 

@@ -98,12 +98,16 @@ protected:
     // The seismic chapter of the house opened in an edition, worked out as
     // the seismic step of the report works it out.
     std::string SeismicChapter(int16_t edition, const std::string& hensin,
-                               const std::string& option, std::string& findings) {
+                               const std::string& option, std::string& findings,
+                               bool offAfterOpen = false) {
         WriteFileBytes(dir.File("house.vqh"), Utf8ToCp932(LopsidedHouse(hensin, option)).text);
         EasyMode = 0;
         EXPECT_EQ(ProjectOpenFile(dir.File("house.vqh"), edition), -1);
         VQdezeDado* doc = Document();
         if (!doc) return "";
+        // A switch no open leaves off (the open raises it): what the chapter
+        // does when the calculation runs without it.
+        if (offAfterOpen) doc->CalcCondition_Hensin(0, 0);
         ErrJobStart();
         EXPECT_NE(doc->Ejuryo()->Calc(0), 1);
         EXPECT_GE(doc->VIVozorud()->Calc(edition, 0, 1), 0);
@@ -166,10 +170,20 @@ TEST_F(LopsidedHouseTest, SwitchReallyOffPrintsNoTorsionCheckAndCo03IsNotJudged)
         EXPECT_TRUE(Has(findings,
                         "★1 階の偏心率が計算されていないため、標準せん断力係数を0.3以上とする検討の"
                         "条件 (偏心率 0.3 以下) を確認できません。\r\n  (1F の偏心率を計算するため、"
-                        "編集(E) → 設計条件(U) → 地震力の割増・剛性率 の「地震力時の偏芯を考慮」に"
+                        "編集(E) → 設計条件(U) → 地震力の割増・剛性率 の\r\n   「地震力時の偏芯を考慮」に"
                         "ﾁｪｯｸを付けてください)"))
             << findings;
     }
+    // The torsion options 0 to 2 with the switch off: nothing was worked
+    // out, so the chapter claims no torsion check, factor or ratio.
+    for (int16_t edition : {1, 2, 3, 4})
+        for (const char* option : {"0", "1", "2"}) {
+            SCOPED_TRACE(std::to_string(edition) + " option " + option);
+            std::string none;
+            const std::string chapter = SeismicChapter(edition, "1,0,0,0", option, none, true);
+            for (const char* claim : {"ねじり補正係数", "Fe値", "∴Fe", "Re =", " * 1."})
+                EXPECT_FALSE(Has(chapter, claim)) << claim << "\n" << chapter;
+        }
     // Switched on, the same option judges nothing more: no finding.
     std::string findings;
     SeismicChapter(1, "1,0,0,0", "3", findings);

@@ -291,8 +291,18 @@ TEST_F(EndToEndGableHouse, ThreeStoreysWithAGableRoofPrinted) {
                             "（そこで止まることがあります）。"),
                   std::string::npos)
             << *run;
-        const std::string stiffness = "★1 階のX方向の剛性率が 0.6以下。< 0.59 > \n"
-                                      "★1 階のY方向の剛性率が 0.6以下。< 0.59 > \n";
+        // Each with its mend: the plan is symmetric, so both centres stand at
+        // its middle (7.28 / 2 = 3.640, 5.46 / 2 = 2.730) and no side lacks
+        // walls more than the other.
+        const std::string stiffness =
+            "★1 階のX方向の剛性率が 0.6以下。< 0.59 > \n"
+            "  (1F の X方向の耐力壁を増やすか、倍率の高い仕様に変えてください。\n"
+            "   剛心と重心が重なっています (剛心 Ly=2.730、重心 2.730)。\n"
+            "   両側に同じだけ足してください。その階に切り替え、耐 ボタンで入力します)\n"
+            "★1 階のY方向の剛性率が 0.6以下。< 0.59 > \n"
+            "  (1F の Y方向の耐力壁を増やすか、倍率の高い仕様に変えてください。\n"
+            "   剛心と重心が重なっています (剛心 Lx=3.640、重心 3.640)。\n"
+            "   両側に同じだけ足してください。その階に切り替え、耐 ボタンで入力します)\n";
         EXPECT_EQ(run->find(stiffness), 0u) << *run;
         EXPECT_EQ(run->find("★", stiffness.size()), std::string::npos) << *run;
 

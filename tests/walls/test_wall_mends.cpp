@@ -27,8 +27,9 @@ TEST(WallMends, EveryLineFitsTheReportWhole) {
         mend::MoreWalls(3, "X"), mend::MoreWallsBoth(3),     mend::Rei46Short(3, "Y", 123.456, 234.567),
         mend::WallSide(3, "Y", true, 123.456f, 234.567f, false),
         mend::WallSide(3, "X", false, 123.456f, 234.567f, true),
+        mend::WallSide(3, "X", false, 123.456f, 123.456f, true),
         mend::Unbalanced(3, "Y"), mend::SecondLine(3, "X"), mend::SideEnd(3, "Y", "右側"),
-        mend::UpperCover(false),  mend::UpperCover(true),
+        mend::UpperCover(false),  mend::UpperCover(true),      mend::EccentricityUnworked(3),
     };
     for (const std::string& m : mends) {
         SCOPED_TRACE(m);
@@ -45,6 +46,29 @@ TEST(WallMends, EveryLineFitsTheReportWhole) {
             }
             from = end + 2;
         }
+    }
+}
+
+// The side named is the one the walls lack: across from the centre of
+// rigidity, seen from the centre of weight; with the two together (to the
+// printed places) neither.
+TEST(WallMends, ASoftStoreysWallsGoWhereTheyAreLacking) {
+    const struct {
+        const char* direction;
+        float force, rigidity;
+        const char* says;
+    } cases[] = {
+        {"Y", 3.640f, 4.000f, "足すのは左側です"},
+        {"Y", 3.640f, 3.000f, "足すのは右側です"},
+        {"X", 2.730f, 3.000f, "足すのは下側です"},
+        {"X", 2.730f, 2.000f, "足すのは上側です"},
+        {"X", 2.730f, 2.7302f, "剛心と重心が重なっています (剛心 Ly=2.730、重心 2.730)。\r\n   両側に同じだけ足して"},
+        {"Y", 3.640f, 3.640f, "剛心と重心が重なっています (剛心 Lx=3.640、重心 3.640)。\r\n   両側に同じだけ足して"},
+    };
+    for (const auto& c : cases) {
+        const std::string m = mend::WallSide(1, c.direction, false, c.force, c.rigidity, true);
+        EXPECT_NE(m.find(c.says), std::string::npos) << m;
+        EXPECT_EQ(m.find("足すのは") != std::string::npos, std::string(c.says).starts_with("足すのは")) << m;
     }
 }
 
