@@ -283,14 +283,18 @@ float GridLineExtent(int16_t direction, float& position) {
 }
 
 int16_t AxisIndexFrom(int16_t axisDirection, float position) {
+    if (axisDirection != 0 && axisDirection != 1) return 0;
+    const std::vector<float>& v = gModel.Axes.pos[static_cast<size_t>(axisDirection)];
     const int base = gModel.XYBase;
     const int last = gModel.Axes.Last();
     int16_t lastNo = 0;
+    // Every elevation asks: the table read in place, up to the first axis
+    // not in it.
     for (int index = 1 - base; index <= last; ++index) {
-        float pos = 0;
-        if (!JikuAxisPos(axisDirection, index, pos)) break;
+        const int at = index - JikuTable::kFirst;
+        if (at < 0 || at >= static_cast<int>(v.size())) break;
         lastNo = static_cast<int16_t>(index + base);
-        if (RoundHalfEvenF(pos - position, 3) >= 0.0f) return lastNo;
+        if (RoundHalfEvenF(v[static_cast<size_t>(at)] - position, 3) >= 0.0f) return lastNo;
     }
     return lastNo;
 }
@@ -329,6 +333,12 @@ bool JikuLineSpan(const std::string& text, JikuLine& line, float& start, float& 
     return true;
 }
 
+JikuLineSpanned JikuLineSpanOf(const std::string& text) {
+    JikuLineSpanned s;
+    s.ok = JikuLineSpan(text, s.line, s.start, s.length);
+    return s;
+}
+
 std::vector<float> JikuLevelHeights(float scale, bool widthFlag) {
     const int n = gModel.StoreyCount;
     std::vector<float> y(static_cast<size_t>(std::max(n, 0) + 2), 0.0f);
@@ -351,11 +361,18 @@ float JikuFrame::Along(float x, float y, int16_t direction) const {
 float JikuFrame::JikuFrameDraw(ElevationSink& out, const std::string& text, float pageX,
                                float pageY, float scale, float from, float to, bool widthFlag,
                                bool nameFlag) {
+    return JikuFrameDraw(out, JikuLineSpanOf(text), pageX, pageY, scale, from, to, widthFlag,
+                         nameFlag);
+}
+
+float JikuFrame::JikuFrameDraw(ElevationSink& out, const JikuLineSpanned& span, float pageX,
+                               float pageY, float scale, float from, float to, bool widthFlag,
+                               bool nameFlag) {
     sink = &out;
-    JikuLine line;
-    float start = 0, length = 0;
     JikuSegment = MemberRec{};
-    if (!JikuLineSpan(text, line, start, length)) return 0.0f;
+    if (!span.ok) return 0.0f;
+    const JikuLine& line = span.line;
+    const float start = span.start, length = span.length;
     int16_t direction = line.direction;
     if (line.kind == 'Z') {
         JikuSegment.x1 = line.x1;
@@ -401,8 +418,7 @@ float JikuFrame::JikuFrameDraw(ElevationSink& out, const std::string& text, floa
         out.Line(0, y, 10, y);
         const float below = l == 1 ? 0.0f : lv[static_cast<size_t>(l - 1)];
         const float h = l == 1 ? StoreyHeight(0) : StoreyHeight(l - 1);
-        out.Text(FormatNumber(RoundHalfEven(h * 1000.0, 0), "#,###"), 1, below, l == 1 ? 10 : 20, y,
-                 3);
+        out.Text(HeightText(h), 1, below, l == 1 ? 10 : 20, y, 3);
         std::string name;
         if (l == n + 1)
             name = "桁天端";
@@ -436,24 +452,55 @@ float JikuFrame::JikuFrameDraw(ElevationSink& out, const std::string& text, floa
     out.FontSize(scale < 10.0f && saved > 6.0f ? 6.0f : 7.0f);
     out.Pen(1);
     float lastPos = start;
+    const AxisNames& axes = AxisNamesOf(axisDir);
     for (int a = first; a <= last; ++a) {
         float pos = 0;
         if (!JikuAxisPos(axisDir, a - gModel.XYBase, pos)) break;
         lastPos = pos;
+        const auto at = static_cast<size_t>(a - gModel.XYBase - JikuTable::kFirst);
         const float x = (pos - start) * scale + x0;
         out.Line(x, -10, x, -8);
-        out.Text(Trim(JikuName(axisDir, pos)), x - 5, -11, x + 5, -11, 7);
+        out.Text(axes.names[at], x - 5, -11, x + 5, -11, 7);
         float next = 0;
         if (a < last && JikuAxisPos(axisDir, a + 1 - gModel.XYBase, next)) {
             const float xn = (next - start) * scale + x0;
             out.Line(x, -10, xn, -10);
-            out.Text(FormatNumber(RoundHalfEven((next - pos) * 1000.0, 0), "0"), x, -10, xn, -10, 1);
+            out.Text(axes.spacings[at], x, -10, xn, -10, 1);
         }
     }
     // The ground line.
     out.Line(moved, 0, (lastPos + module - start) * scale + x0, 0);
     out.FontSize(saved);
     return x0;
+}
+
+const std::string& JikuFrame::HeightText(float height) {
+    for (const auto& [h, text] : heightTexts_)
+        if (h == height) return text;
+    // A house has a few storey heights: the list stays short.
+    if (heightTexts_.size() >= 16) heightTexts_.clear();
+    heightTexts_.emplace_back(height, FormatNumber(RoundHalfEven(height * 1000.0, 0), "#,###"));
+    return heightTexts_.back().second;
+}
+
+const JikuFrame::AxisNames& JikuFrame::AxisNamesOf(int16_t axisDirection) {
+    AxisNames& n = axisNames_[axisDirection == 1 ? 1 : 0];
+    const std::vector<float>& pos = gModel.Axes.pos[axisDirection == 1 ? 1 : 0];
+    // A name depends on the whole table (the last axis bounds the search)
+    // and the numbering's base.
+    if (n.pos != pos || n.last != gModel.Axes.Last() || n.base != gModel.XYBase ||
+        n.names.size() != pos.size()) {
+        n.pos = pos;
+        n.last = gModel.Axes.Last();
+        n.base = gModel.XYBase;
+        n.names.clear();
+        n.names.reserve(pos.size());
+        for (const float p : pos) n.names.push_back(Trim(JikuName(axisDirection, p)));
+        n.spacings.assign(pos.size(), "");
+        for (size_t i = 0; i + 1 < pos.size(); ++i)
+            n.spacings[i] = FormatNumber(RoundHalfEven((pos[i + 1] - pos[i]) * 1000.0, 0), "0");
+    }
+    return n;
 }
 
 void JikuFrame::JikuLevelDraw(int level, int16_t direction, float position, float scale,

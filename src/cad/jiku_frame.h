@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/records.h"
@@ -61,6 +62,15 @@ float GirdDepthAtPoint(int level, float x, float y, int16_t side);
 // Start (plan coordinate along the elevation) and length of a line; false
 // when the text names no line or its position is 0.
 bool JikuLineSpan(const std::string& text, JikuLine& line, float& start, float& length);
+
+// A line of a list with its span, found once for a chapter that draws the
+// line again and again (ok false: the text names no line).
+struct JikuLineSpanned {
+    JikuLine line;
+    float start = 0, length = 0;
+    bool ok = false;
+};
+JikuLineSpanned JikuLineSpanOf(const std::string& text);
 
 // ---- the output of an elevation -----------------------------------------
 
@@ -134,6 +144,9 @@ public:
     // no line.
     float JikuFrameDraw(ElevationSink& out, const std::string& text, float pageX, float pageY,
                         float scale, float from, float to, bool widthFlag, bool nameFlag);
+    // The same with the line's span as JikuLineSpanOf found it.
+    float JikuFrameDraw(ElevationSink& out, const JikuLineSpanned& span, float pageX, float pageY,
+                        float scale, float from, float to, bool widthFlag, bool nameFlag);
 
     // The member drawers (also used by the stress diagrams).
     void JikuLevelDraw(int level, int16_t direction, float position, float scale, float baseY,
@@ -161,6 +174,19 @@ public:
 private:
     float Along(float x, float y, int16_t direction) const;
     bool Diagonal() const { return JikuSegment.x1 != 0.0f; }
+    // The axis row's names of a direction by place in the axis table, and
+    // the spacing (mm) after each axis: every elevation names the same
+    // axes, the table rarely changes.
+    struct AxisNames {
+        std::vector<float> pos;
+        int last = 0, base = 0;
+        std::vector<std::string> names, spacings;
+    };
+    AxisNames axisNames_[2];
+    const AxisNames& AxisNamesOf(int16_t axisDirection);
+    // The level column's storey heights as texts, by height (m).
+    std::vector<std::pair<float, std::string>> heightTexts_;
+    const std::string& HeightText(float height);
 };
 
 // Heights of the levels of an elevation (mm above the ground line): index

@@ -424,6 +424,12 @@ size_t GeneralChars(double value, int precision, char* buf, size_t size) {
 std::string General(double value, int precision) {
     if (value == 0.0 || !std::isfinite(value)) return value == 0.0 ? "0" : FormatNumber(value, "");
     char buf[64];
+    // A whole number of at most fifteen digits is its digits at fifteen
+    // or more: no conversion of the double needed (axis names, counts).
+    if (precision >= 15 && std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(value));
+        return std::string(buf, r.ptr);
+    }
     return std::string(buf, GeneralChars(value, precision, buf, sizeof buf));
 }
 }  // namespace

@@ -279,9 +279,11 @@ int16_t clsJikuGumi::PrintJikugumiZu(int16_t& startPage, intptr_t window,
     };
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!singleTitle.empty() && static_cast<int>(i) != lineIndex) continue;
-        JikuLine line;
-        float start = 0, length = 0;
-        if (!JikuLineSpan(lines[i], line, start, length)) continue;
+        // Its extent walks the whole line: found once for all its pieces.
+        const JikuLineSpanned span = JikuLineSpanOf(lines[i]);
+        if (!span.ok) continue;
+        const JikuLine& line = span.line;
+        const float start = span.start, length = span.length;
         // The margin before the line's start as the elevation draws it at
         // the usual origin, two modules in: the layout of a house is the
         // same wherever the plan holds it.
@@ -296,7 +298,7 @@ int16_t clsJikuGumi::PrintJikugumiZu(int16_t& startPage, intptr_t window,
                 // Beside the left one, its label on the same line: 5 mm
                 // lower it would stand on the left frame's top-level label.
                 prn.OutPut(slot, rowTop, label);
-                frame.JikuFrameDraw(sink, lines[i], slot, ground, s, from, to, widthFlag, true);
+                frame.JikuFrameDraw(sink, span, slot, ground, s, from, to, widthFlag, true);
                 rowOpen = true;
                 slot = 0;
                 ground = std::max(ground, rowTop + H - 20.0f);
@@ -309,7 +311,7 @@ int16_t clsJikuGumi::PrintJikugumiZu(int16_t& startPage, intptr_t window,
             prn.OutPut(0, rowTop, label);
             ground = rowTop + H - 20.0f;
             rowBottom = ground + 20.0f;
-            frame.JikuFrameDraw(sink, lines[i], 0, ground, s, from, to, widthFlag, true);
+            frame.JikuFrameDraw(sink, span, 0, ground, s, from, to, widthFlag, true);
             rowOpen = true;
             if (W > half) {
                 newRow();
@@ -475,6 +477,11 @@ int16_t clsJikuGumi::PrintStressZu(int16_t& startPage, intptr_t window, const st
     const float s = ElevationScale;
     const float module = gModel.ModuleLength;
     const float half = prn.PrintAreaX() / 2.0f;
+    // Each line's extent walks the whole line: found once for every
+    // diagram and piece that draws it.
+    std::vector<JikuLineSpanned> spans;
+    spans.reserve(lines.size());
+    for (const std::string& text : lines) spans.push_back(JikuLineSpanOf(text));
     float r = prn.CurrentY() + 5.0f;
     float ox = 0, g = 0;
     for (int16_t i = 0; i < 6; ++i) {
@@ -494,10 +501,12 @@ int16_t clsJikuGumi::PrintStressZu(int16_t& startPage, intptr_t window, const st
             prn.OutPutBox(10, hy, "・上段から 柱No　断面算定軸方向力(N)　風圧力曲げﾓｰﾒﾝﾄ(kN･m)　検定比(N/σc+M/σb)");
         }
         r = g = hy + 5.0f;
-        for (const std::string& text : lines) {
-            JikuLine line;
-            float start = 0, length = 0;
-            if (!JikuLineSpan(text, line, start, length) || start <= 0) {
+        for (size_t k = 0; k < lines.size(); ++k) {
+            const std::string& text = lines[k];
+            const JikuLineSpanned& span = spans[k];
+            const JikuLine& line = span.line;
+            const float start = span.start, length = span.length;
+            if (!span.ok || start <= 0) {
                 r = g + 20.0f;
                 ox = 0;
                 continue;
@@ -521,7 +530,7 @@ int16_t clsJikuGumi::PrintStressZu(int16_t& startPage, intptr_t window, const st
                     prn.OutPut(ox, r + 5.0f, label);
                     px = ox;
                 }
-                const float x0 = frame.JikuFrameDraw(sink, text, px, g, s, from, to, false, false);
+                const float x0 = frame.JikuFrameDraw(sink, span, px, g, s, from, to, false, false);
                 if (girdColm == 1)
                     ColumnStressOnLine(text, static_cast<int16_t>(i), x0, s, start, from, to);
                 else
