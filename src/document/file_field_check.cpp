@@ -72,11 +72,13 @@ void EachKeyedLine(std::string_view all, Line&& line) {
     const auto keyed = [&](std::string_view l) {
         const size_t eq = l.find('=');
         if (eq == std::string_view::npos) return;
-        std::string_view k = l.substr(0, eq);
-        const size_t b = k.find_first_not_of(" \t\r\n");
-        k = b == std::string_view::npos ? std::string_view()
-                                        : k.substr(b, k.find_last_not_of(" \t\r\n") - b + 1);
-        line(k, l.substr(eq + 1));
+        // The key without its blanks, trimmed in place: a key is a few
+        // characters.
+        const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+        size_t b = 0, e = eq;
+        while (b < e && blank(l[b])) ++b;
+        while (e > b && blank(l[e - 1])) --e;
+        line(l.substr(b, e - b), l.substr(eq + 1));
     };
     // Lines end at CR, LF or CR LF. Each end is searched for, not each
     // character looked at: the LF, then a CR before it.

@@ -100,6 +100,7 @@ int16_t PrintLibrary::PR_Start(intptr_t, std::string& docName, std::string& prin
     lastDoc_ = PrintDocument{};
     doc_ = PrintDocument{};
     doc_.name = docName;
+    fullestPage_ = 0;
     NewPage();
     jobOpen_ = true;
     return kPrOk;
@@ -114,11 +115,12 @@ int16_t PrintLibrary::PR_StartDC(intptr_t window, intptr_t dc, const std::string
 }
 
 void PrintLibrary::NewPage() {
-    // Room for as many items as the page before held: a figure page of many
-    // thousand lines then grows its list without copying it again and again.
+    // Room for as many items as the fullest page of the job so far held: a
+    // figure page of many thousand lines then grows its list without
+    // copying it again and again, nor a fuller one after a lighter one.
     const std::size_t hint = !jobOpen_ || doc_.pages.empty()
                                  ? 0
-                                 : std::min<std::size_t>(doc_.pages.back().items.size(), 1u << 16);
+                                 : std::min<std::size_t>(fullestPage_, 1u << 16);
     page_ = PrintPage{};
     page_.widthMm = static_cast<float>(paperW_);
     page_.heightMm = static_cast<float>(paperH_);
@@ -137,6 +139,7 @@ int16_t PrintLibrary::PR_EndPage() {
     if (!jobOpen_) return lastError_ = kPrNoJob;
     // A page that held far fewer items than it had room for keeps no more.
     if (page_.items.capacity() > 2 * page_.items.size() + 1024) page_.items.shrink_to_fit();
+    fullestPage_ = std::max(fullestPage_, page_.items.size());
     doc_.pages.push_back(std::move(page_));
     NewPage();
     return kPrOk;

@@ -255,6 +255,7 @@ private:
     PrintDocument doc_;
     PrintDocument lastDoc_;
     PrintPage page_;
+    std::size_t fullestPage_ = 0;  // items of the job's fullest page so far
     std::vector<TemplateItem> template_;
     float templateX_ = 0, templateY_ = 0;
 };
