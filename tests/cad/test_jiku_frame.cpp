@@ -2,6 +2,8 @@
 // what the frame hands to its sink (elevation millimetres, y upward).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "elevation_recorder.h"
 
 namespace zel::test {
@@ -224,6 +226,48 @@ TEST_F(Frame, CrossingBeamsOfAnXLine) {
     EXPECT_TRUE(x.Has(l2, 33, r2, 30.6f));
     for (const auto& l : x.MemberLines())
         EXPECT_FALSE(std::fabs(l.x1 - l4) < 0.01f || std::fabs(l.x2 - l4) < 0.01f);
+}
+
+// The same frame draws again after the axis table or the storey heights
+// changed: the axis row and the level column name what holds now.
+TEST_F(Frame, AxisRowAndLevelsFollowTheTableInForce) {
+    // Columns give the line its extent, X1 .. X5.
+    Put(kColm, 1, {Rec(Ax(1), Ax(1)), Rec(Ax(5), Ax(1))});
+    float& x3 = gModel.Axes.pos[0][static_cast<size_t>(3 - gModel.XYBase - JikuTable::kFirst)];
+    // One drawing by the same frame: the axis row below the ground line
+    // (names at -11, spacings at -10, in the order drawn) and the level
+    // column's texts.
+    auto draw = [&](std::vector<std::string>& levels) {
+        RecordingSink s;
+        frame.JikuFrameDraw(s, "Y- 1.82", 0, 0, 10, 0, 100, true, true);
+        std::vector<std::string> axisRow;
+        for (const auto& t : s.texts) (t.y1 < 0 ? axisRow : levels).push_back(t.text);
+        return axisRow;
+    };
+    const std::vector<std::string> modules{"X1", "910", "X2", "910", "X3",
+                                           "910", "X4", "910", "X5"};
+    struct Step {
+        float x3, storey1;
+        std::vector<std::string> axisRow;
+        const char* height;
+    } steps[] = {
+        {Ax(3), 2.9f, modules, "2,900"},
+        // X3 half a module nearer X2 (1.82 + 0.91 + 0.455); storey 1 3 m.
+        {3.185f, 3.0f, {"X1", "910", "X2", "455", "X3", "1365", "X4", "910", "X5"}, "3,000"},
+        // Back as it was: as the first drawing.
+        {Ax(3), 2.9f, modules, "2,900"},
+    };
+    for (const Step& st : steps) {
+        x3 = st.x3;
+        gModel.StoreyHeights[1] = st.storey1;
+        std::vector<std::string> levels;
+        EXPECT_EQ(draw(levels), st.axisRow) << st.height;
+        EXPECT_NE(std::find(levels.begin(), levels.end(), st.height), levels.end()) << st.height;
+        EXPECT_EQ(std::count(levels.begin(), levels.end(), "2,900") +
+                      std::count(levels.begin(), levels.end(), "3,000"),
+                  1)
+            << st.height;
+    }
 }
 
 // A beam on level 2 along y = 1.82 from X1 to X5 with columns at X1, X3, X5

@@ -239,5 +239,38 @@ TEST(ShortestTextTest, NotFiniteAndTies) {
     EXPECT_EQ(ShortestText(FLT_TRUE_MIN), "1.401298E-45");
 }
 
+// A double's text is "%.15G": a whole number of fifteen digits or fewer
+// is its digits, one of sixteen or more takes the exponent.
+TEST(ShortestTextTest, WholeDoublesAsTheGeneralConversion) {
+    struct Case {
+        double v;
+        const char* text;
+    } cases[] = {
+        {1, "1"},
+        {-7, "-7"},
+        {-0.0, "0"},
+        {910, "910"},
+        {123456789012345.0, "123456789012345"},
+        {-999999999999999.0, "-999999999999999"},
+        {1e15, "1E+15"},
+        {-1e15, "-1E+15"},
+        {1234567890123456.0, "1.23456789012346E+15"},
+        {2.5, "2.5"},
+        {1e300, "1E+300"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShortestTextD(c.v), c.text) << c.v;
+        // The conversion the whole numbers no longer take gives the same.
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, c.v, std::chars_format::general, 15);
+        std::string general(buf, r.ptr);
+        for (char& ch : general)
+            if (ch == 'e') ch = 'E';
+        if (c.v != 0) {
+            EXPECT_EQ(general, c.text) << c.v;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zel
