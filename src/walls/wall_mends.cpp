@@ -1,3 +1,6 @@
+// The wordings of the mend lines wall_mends.h declares, built from their
+// storey, direction and values; the places that raise the findings only
+// call them.
 #include "walls/wall_mends.h"
 
 #include "common/numrules.h"
